@@ -1,0 +1,11 @@
+#include "etat.h"
+
+namespace lanceur {
+Etat &etat()
+{
+    static Etat e;
+    return e;
+}
+
+void reinitialiseEtat() { etat() = Etat{}; }
+}

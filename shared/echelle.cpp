@@ -1,0 +1,194 @@
+#include "echelle.h"
+
+#include "platform.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+#include <QWidget>
+
+#include <cmath>
+
+namespace cadre {
+namespace {
+const char *kProprieteTwips = "cadre_twips";
+const char *kProprietePoints = "cadre_points";
+
+enum class Genre { Minuterie, ListeLecteurs, Combo, Texte, Etiquette, Liste, Bouton, Autre };
+
+Genre genreDe(const QWidget *w)
+{
+    if (qobject_cast<const QComboBox *>(w))
+        return Genre::Combo;
+    if (qobject_cast<const QLineEdit *>(w) || qobject_cast<const QTextEdit *>(w)
+        || qobject_cast<const QPlainTextEdit *>(w))
+        return Genre::Texte;
+    if (qobject_cast<const QLabel *>(w))
+        return Genre::Etiquette;
+    if (qobject_cast<const QAbstractItemView *>(w))
+        return Genre::Liste;
+    if (qobject_cast<const QPushButton *>(w))
+        return Genre::Bouton;
+    return Genre::Autre;
+}
+
+// A selected option button reads "-1" as its value.
+bool valeurMoinsUn(const QWidget *w)
+{
+    auto *r = qobject_cast<const QRadioButton *>(w);
+    return r && r->isChecked();
+}
+
+void appliquePlace(QWidget *w, const QRect &t, const echelle::Facteurs &f, bool hauteurFixe)
+{
+    const int h = hauteurFixe ? w->height() : echelle::enPixels(t.height(), f.vertical);
+    w->setGeometry(echelle::enPixels(t.x(), f.horizontal), echelle::enPixels(t.y(), f.vertical),
+                   echelle::enPixels(t.width(), f.horizontal), h);
+}
+
+void parcourt(QWidget *parent, int polices, const echelle::Facteurs &f)
+{
+    for (QObject *o : parent->children()) {
+        auto *w = qobject_cast<QWidget *>(o);
+        if (!w || w->isWindow())
+            continue;
+        const QVariant v = w->property(kProprieteTwips);
+        if (v.isValid() && !valeurMoinsUn(w)) {
+            const QRect t = v.toRect();
+            const Genre g = genreDe(w);
+            appliquePlace(w, t, f, g == Genre::Combo);
+            if (polices) {
+                double facteur = 0;
+                switch (g) {
+                case Genre::Texte:
+                case Genre::Liste:
+                case Genre::Bouton: facteur = f.horizontal; break;
+                case Genre::Etiquette: facteur = f.horizontal * 0.9; break;
+                default: break;
+                }
+                if (facteur > 0) {
+                    QFont font = w->font();
+                    font.setPointSizeF(echelle::pointsDesign(w) * facteur);
+                    w->setFont(font);
+                }
+            }
+        }
+        parcourt(w, polices, f);
+    }
+}
+} // namespace
+
+namespace echelle {
+
+Facteurs &facteurs()
+{
+    static Facteurs f;
+    return f;
+}
+
+int enPixels(double twips, double facteur) { return int(std::lround(twips * facteur / kTwipsParPixel)); }
+
+double enTwips(int pixels) { return double(pixels) * kTwipsParPixel; }
+
+void place(QWidget *w, int gauche, int haut, int largeur, int hauteur)
+{
+    const QRect t(gauche, haut, largeur, hauteur);
+    w->setProperty(kProprieteTwips, t);
+    const Facteurs &f = facteurs();
+    w->setGeometry(enPixels(gauche, f.horizontal), enPixels(haut, f.vertical),
+                   enPixels(largeur, f.horizontal), enPixels(hauteur, f.vertical));
+}
+
+QRect placeDesign(const QWidget *w) { return w->property(kProprieteTwips).toRect(); }
+
+void police(QWidget *w, const QString &famille, double points, bool gras)
+{
+    w->setProperty(kProprietePoints, points);
+    w->setFont(fontDesign(famille, points, gras));
+}
+
+double pointsDesign(const QWidget *w)
+{
+    const QVariant v = w->property(kProprietePoints);
+    if (v.isValid())
+        return v.toDouble();
+    const double p = w->font().pointSizeF();
+    const_cast<QWidget *>(w)->setProperty(kProprietePoints, p);
+    return p;
+}
+
+void redimensionne(QWidget *page, int polices)
+{
+    const QSize ecran = plateforme::ecran().taillePixels();
+    Facteurs f;
+    f.horizontal = enTwips(ecran.width()) / kLargeurGrille;
+    f.vertical = enTwips(ecran.height()) / kHauteurGrille;
+    facteurs() = f;
+    // The page itself fills the screen.
+    page->resize(ecran);
+    if (f.horizontal == 1.0 && f.vertical == 1.0)
+        return;
+    parcourt(page, polices, f);
+}
+} // namespace echelle
+
+QString familleInstallee(const QString &famille)
+{
+    if (famille == QLatin1String("Times New Roman"))
+        return QStringLiteral("Liberation Serif");
+    if (famille == QLatin1String("Arial") || famille == QLatin1String("MS Sans Serif"))
+        return QStringLiteral("Liberation Sans");
+    if (famille == QLatin1String("Courier New"))
+        return QStringLiteral("Liberation Mono");
+    return famille;
+}
+
+QFont fontDesign(const QString &famille, double points, bool gras)
+{
+    QFont f(familleInstallee(famille));
+    f.setPointSizeF(points);
+    f.setBold(gras);
+    if (famille == QLatin1String("Courier New"))
+        f.setStyleHint(QFont::Monospace);
+    return f;
+}
+
+void installeSubstitutionsPolices()
+{
+    for (const char *nom : {"Times New Roman", "Arial", "MS Sans Serif", "Courier New"}) {
+        const QString n = QString::fromLatin1(nom);
+        QFont::insertSubstitution(n, familleInstallee(n));
+    }
+}
+
+QColor couleurPalette(int numero)
+{
+    static const char *palette[16] = {"#000000", "#000080", "#008000", "#008080", "#800000", "#800080",
+                                      "#808000", "#C0C0C0", "#808080", "#0000FF", "#00FF00", "#00FFFF",
+                                      "#FF0000", "#FF00FF", "#FFFF00", "#FFFFFF"};
+    return QColor(QString::fromLatin1(palette[numero & 15]));
+}
+
+void couleurs(QWidget *w, const QColor &fond, const QColor &texte)
+{
+    QPalette p = w->palette();
+    if (fond.isValid()) {
+        p.setColor(QPalette::Window, fond);
+        p.setColor(QPalette::Base, fond);
+        p.setColor(QPalette::Button, fond);
+        w->setAutoFillBackground(true);
+    }
+    if (texte.isValid()) {
+        p.setColor(QPalette::WindowText, texte);
+        p.setColor(QPalette::Text, texte);
+        p.setColor(QPalette::ButtonText, texte);
+    }
+    w->setPalette(p);
+}
+}

@@ -1,0 +1,50 @@
+#include "fondecran.h"
+
+#include "echelle.h"
+
+#include <QCoreApplication>
+#include <QPainter>
+#include <QPointer>
+
+namespace cadre {
+
+FondEcran::FondEcran(bool redimensionner, QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("FondEcran"));
+    setWindowTitle(QStringLiteral("Logiciels Sorbel"));
+    couleurs(this, QColor(0x00, 0x00, 0xC0), QColor(0xFF, 0xFF, 0x00));
+    setFont(fontDesign(QStringLiteral("Times New Roman"), 72));
+    if (redimensionner)
+        echelle::redimensionne(this, 1);
+}
+
+void FondEcran::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), QColor(0x00, 0x00, 0xC0));
+    p.setPen(QColor(0xFF, 0xFF, 0x00));
+    // Text is placed by its top edge, as the design gives it.
+    QFont f = fontDesign(QStringLiteral("Times New Roman"), 72);
+    p.setFont(f);
+    p.drawText(0, echelle::enPixels(500) + QFontMetrics(f).ascent(), QStringLiteral("      Tremplin"));
+    f.setPointSizeF(24);
+    p.setFont(f);
+    p.drawText(0, echelle::enPixels(2500) + QFontMetrics(f).ascent(), QStringLiteral(" Un petit instant..."));
+}
+
+QWidget *FondEcran::afficheEtCharge(const std::function<QWidget *()> &charge, bool redimensionner)
+{
+    auto *ecran = new FondEcran(redimensionner);
+    ecran->setAttribute(Qt::WA_DeleteOnClose);
+    ecran->showMaximized();
+    ecran->repaint();
+    QCoreApplication::processEvents();
+    QPointer<FondEcran> garde(ecran);
+    QWidget *page = charge();
+    if (garde)
+        garde->close();
+    if (page && !page->isVisible())
+        page->showMaximized();
+    return page;
+}
+}

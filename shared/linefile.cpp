@@ -1,0 +1,287 @@
+#include "linefile.h"
+
+#include "codepage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QSaveFile>
+
+namespace cadre {
+namespace {
+
+constexpr int kAttenteVerrouMs = 5000;
+
+bool estBlanc(char c) { return c == ' ' || c == '\t'; }
+
+// Error number of a failed open.
+int erreurOuverture(const QString &chemin, QFileDevice::FileError e)
+{
+    const QFileInfo fi(chemin);
+    if (!fi.dir().exists())
+        return erreur::CheminIntrouvable;
+    if (e == QFileDevice::OpenError && !fi.exists())
+        return erreur::FichierIntrouvable;
+    if (e == QFileDevice::PermissionsError || (fi.exists() && !fi.isReadable()))
+        return erreur::AccesRefuse;
+    if (!fi.exists())
+        return erreur::FichierIntrouvable;
+    return erreur::AccesRefuse;
+}
+
+int litOctets(const QString &nom, QByteArray &contenu)
+{
+    int err = erreur::Aucune;
+    const QString chemin = lecteurs::chemin(nom, &err);
+    if (err)
+        return err;
+    QFileInfo fi(chemin);
+    if (!fi.exists())
+        return fi.dir().exists() ? erreur::FichierIntrouvable : erreur::CheminIntrouvable;
+    if (fi.isDir())
+        return erreur::AccesRefuse;
+    QFile f(chemin);
+    if (!f.open(QIODevice::ReadOnly))
+        return erreurOuverture(chemin, f.error());
+    contenu = f.readAll();
+    return erreur::Aucune;
+}
+
+// Lock of a whole file, shared with other machines through a lock file
+// beside it.
+class Verrou {
+public:
+    explicit Verrou(const QString &chemin) : m_lock(chemin + QStringLiteral(".verrou"))
+    {
+        m_lock.setStaleLockTime(30000);
+        m_ok = m_lock.tryLock(kAttenteVerrouMs);
+    }
+    bool ok() const { return m_ok; }
+
+private:
+    QLockFile m_lock;
+    bool m_ok = false;
+};
+
+int ecritOctetsSansVerrou(const QString &chemin, const QByteArray &contenu)
+{
+    QSaveFile f(chemin);
+    f.setDirectWriteFallback(false);
+    if (!f.open(QIODevice::WriteOnly))
+        return erreurOuverture(chemin, f.error());
+    if (f.write(contenu) != contenu.size()) {
+        f.cancelWriting();
+        return erreur::DisqueSature;
+    }
+    if (!f.commit())
+        return f.error() == QFileDevice::WriteError ? erreur::DisqueSature : erreur::AccesRefuse;
+    return erreur::Aucune;
+}
+
+int resout(const QString &nom, QString &chemin)
+{
+    int err = erreur::Aucune;
+    chemin = lecteurs::chemin(nom, &err);
+    if (err)
+        return err;
+    if (!QFileInfo(chemin).dir().exists())
+        return erreur::CheminIntrouvable;
+    return erreur::Aucune;
+}
+
+} // namespace
+
+QStringList decoupeValeurs(const QByteArray &contenu)
+{
+    QStringList valeurs;
+    const int n = contenu.size();
+    int i = 0;
+    while (i < n) {
+        // One value.
+        while (i < n && estBlanc(contenu[i]))
+            ++i;
+        QByteArray v;
+        if (i < n && contenu[i] == '"') {
+            ++i;
+            while (i < n && contenu[i] != '"')
+                v.append(contenu[i++]);
+            if (i < n)
+                ++i; // closing quote
+            // Anything up to the separator is dropped.
+            while (i < n && contenu[i] != ',' && contenu[i] != '\r' && contenu[i] != '\n')
+                ++i;
+        } else {
+            while (i < n && contenu[i] != ',' && contenu[i] != '\r' && contenu[i] != '\n')
+                v.append(contenu[i++]);
+            while (!v.isEmpty() && estBlanc(v.back()))
+                v.chop(1);
+        }
+        valeurs.append(depuis1252(v));
+        // Separator.
+        if (i < n && contenu[i] == ',') {
+            ++i;
+            continue;
+        }
+        if (i < n && contenu[i] == '\r')
+            ++i;
+        if (i < n && contenu[i] == '\n')
+            ++i;
+    }
+    return valeurs;
+}
+
+QByteArray composeValeurs(const QStringList &valeurs)
+{
+    QByteArray b;
+    for (const QString &v : valeurs) {
+        b.append(vers1252(v));
+        b.append("\r\n");
+    }
+    return b;
+}
+
+Lecture litValeurs(const QString &nom)
+{
+    Lecture l;
+    QByteArray contenu;
+    l.erreur = litOctets(nom, contenu);
+    if (l.ok())
+        l.valeurs = decoupeValeurs(contenu);
+    return l;
+}
+
+Lecture litLignes(const QString &nom)
+{
+    Lecture l;
+    QByteArray contenu;
+    l.erreur = litOctets(nom, contenu);
+    if (!l.ok())
+        return l;
+    int debut = 0;
+    const int n = contenu.size();
+    while (debut < n) {
+        int fin = debut;
+        while (fin < n && contenu[fin] != '\r' && contenu[fin] != '\n')
+            ++fin;
+        l.valeurs.append(depuis1252(contenu.mid(debut, fin - debut)));
+        if (fin < n && contenu[fin] == '\r')
+            ++fin;
+        if (fin < n && contenu[fin] == '\n')
+            ++fin;
+        debut = fin;
+    }
+    return l;
+}
+
+LecteurValeurs::LecteurValeurs(const QString &nom)
+{
+    Lecture l = litValeurs(nom);
+    m_erreur = l.erreur;
+    m_valeurs = l.valeurs;
+}
+
+bool LecteurValeurs::lit(QString &valeur)
+{
+    if (m_erreur)
+        return false;
+    if (finFichier()) {
+        m_erreur = erreur::LectureApresFin;
+        return false;
+    }
+    valeur = m_valeurs.at(m_pos++);
+    return true;
+}
+
+bool LecteurValeurs::litEntier(int &valeur)
+{
+    QString v;
+    if (!lit(v))
+        return false;
+    bool ok = false;
+    valeur = v.trimmed().toInt(&ok);
+    if (!ok) {
+        // A text where a whole number is expected: type mismatch.
+        const double d = v.trimmed().toDouble(&ok);
+        valeur = ok ? qRound(d) : 0;
+        if (!ok && !v.trimmed().isEmpty()) {
+            m_erreur = 13;
+            return false;
+        }
+    }
+    return true;
+}
+
+int ecritTout(const QString &nom, const QStringList &valeurs)
+{
+    QString chemin;
+    if (int err = resout(nom, chemin))
+        return err;
+    Verrou verrou(chemin);
+    if (!verrou.ok())
+        return erreur::PermissionRefusee;
+    return ecritOctetsSansVerrou(chemin, composeValeurs(valeurs));
+}
+
+int ajoute(const QString &nom, const QStringList &valeurs)
+{
+    QString chemin;
+    if (int err = resout(nom, chemin))
+        return err;
+    Verrou verrou(chemin);
+    if (!verrou.ok())
+        return erreur::PermissionRefusee;
+    QFile f(chemin);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
+        return erreurOuverture(chemin, f.error());
+    const QByteArray contenu = composeValeurs(valeurs);
+    if (f.write(contenu) != contenu.size() || !f.flush())
+        return erreur::DisqueSature;
+    return erreur::Aucune;
+}
+
+int creeVide(const QString &nom) { return ecritTout(nom, {}); }
+
+bool existe(const QString &nom)
+{
+    int err = erreur::Aucune;
+    const QString chemin = lecteurs::chemin(nom, &err);
+    return !err && QFileInfo(chemin).isFile();
+}
+
+int efface(const QString &nom)
+{
+    int err = erreur::Aucune;
+    const QString chemin = lecteurs::chemin(nom, &err);
+    if (err)
+        return err;
+    QFileInfo fi(chemin);
+    if (!fi.exists() && !fi.isSymLink())
+        return erreur::FichierIntrouvable;
+    if (!QFile::remove(chemin))
+        return erreur::AccesRefuse;
+    return erreur::Aucune;
+}
+
+int reecrit(const QString &nom, const std::function<QStringList(const QStringList &)> &change)
+{
+    QString chemin;
+    if (int err = resout(nom, chemin))
+        return err;
+    Verrou verrou(chemin);
+    if (!verrou.ok())
+        return erreur::PermissionRefusee;
+    QByteArray contenu;
+    if (int err = litOctets(nom, contenu))
+        return err;
+    const QStringList nouvelles = change(decoupeValeurs(contenu));
+    // The scratch copy first, then the file itself from that copy.
+    if (int err = ecritTout(kBrouillon, nouvelles))
+        return err;
+    QByteArray copie;
+    if (int err = litOctets(kBrouillon, copie))
+        return err;
+    return ecritOctetsSansVerrou(chemin, composeValeurs(decoupeValeurs(copie)));
+}
+
+} // namespace cadre

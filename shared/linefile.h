@@ -1,0 +1,65 @@
+// Line files: one value per line, CR LF, Windows-1252 on disk.
+// Reading: a value ends at a comma or at the end of its line, blanks around
+// it are dropped, a value opening with a double quote runs to the next one.
+// Writing: whole write, append, create empty, each under a lock of the
+// whole file. A whole write replaces the old content in one step (written
+// beside, then renamed), so an interrupted write never leaves a file cut.
+#pragma once
+
+#include "drives.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace cadre {
+
+// Splits the text of a line file into its values.
+QStringList decoupeValeurs(const QByteArray &contenu);
+// The text of a line file holding these values.
+QByteArray composeValeurs(const QStringList &valeurs);
+
+struct Lecture {
+    int erreur = erreur::Aucune;
+    QStringList valeurs;
+    bool ok() const { return erreur == erreur::Aucune; }
+};
+
+// Reads every value of a file named by its system name ("a:x", "c:x", "x").
+Lecture litValeurs(const QString &nom);
+// Reads the lines of a file as they are (for files read line by line).
+Lecture litLignes(const QString &nom);
+
+// Reads the values of a file one after another; reading past the last
+// value is error 62.
+class LecteurValeurs {
+public:
+    explicit LecteurValeurs(const QString &nom);
+    int erreur() const { return m_erreur; }
+    bool finFichier() const { return m_pos >= m_valeurs.size(); }
+    // Returns false and sets erreur() when there is no value left.
+    bool lit(QString &valeur);
+    bool litEntier(int &valeur);
+    int position() const { return m_pos; }
+
+private:
+    QStringList m_valeurs;
+    int m_pos = 0;
+    int m_erreur = erreur::Aucune;
+};
+
+int ecritTout(const QString &nom, const QStringList &valeurs);
+int ajoute(const QString &nom, const QStringList &valeurs);
+int creeVide(const QString &nom);
+bool existe(const QString &nom);
+int efface(const QString &nom);
+
+// Rewrites a file through the scratch file "temporaire", holding the lock
+// of the file for the whole read-change-write. `change` gets the values
+// read and gives the values to write back.
+int reecrit(const QString &nom, const std::function<QStringList(const QStringList &)> &change);
+
+// Name of the scratch file.
+inline const QString kBrouillon = QStringLiteral("temporaire");
+}

@@ -1,0 +1,214 @@
+#include "platform.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QTime>
+
+#include <memory>
+#include <random>
+
+namespace cadre {
+namespace {
+
+class VraiesBoites : public MessageBoxes {
+public:
+    Bouton montre(const QString &texte, const QString &titre, Boutons boutons) override
+    {
+        QMessageBox box;
+        box.setWindowTitle(titre);
+        box.setText(texte);
+        QPushButton *premier = nullptr;
+        QPushButton *second = nullptr;
+        switch (boutons) {
+        case Boutons::OK:
+            premier = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+            break;
+        case Boutons::OKAnnuler:
+            premier = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+            second = box.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
+            break;
+        case Boutons::OuiNon:
+            premier = box.addButton(QStringLiteral("Oui"), QMessageBox::YesRole);
+            second = box.addButton(QStringLiteral("Non"), QMessageBox::NoRole);
+            break;
+        }
+        box.setDefaultButton(premier);
+        if (second)
+            box.setEscapeButton(second);
+        else
+            box.setEscapeButton(premier);
+        box.exec();
+        const bool premierChoisi = box.clickedButton() == premier || !second;
+        switch (boutons) {
+        case Boutons::OK:
+            return Bouton::OK;
+        case Boutons::OKAnnuler:
+            return premierChoisi ? Bouton::OK : Bouton::Annuler;
+        case Boutons::OuiNon:
+            return premierChoisi ? Bouton::Oui : Bouton::Non;
+        }
+        return Bouton::OK;
+    }
+    void bip() override { QApplication::beep(); }
+};
+
+class VraisProgrammes : public ProgramStarter {
+public:
+    bool demarre(const QString &nomFichier) override
+    {
+        QString nom = nomFichier;
+        if (nom.endsWith(QStringLiteral(".exe"), Qt::CaseInsensitive))
+            nom.chop(4);
+        // Only a bare name of the current folder may be started.
+        if (nom.isEmpty() || nom.contains(QLatin1Char('/')) || nom.contains(QLatin1Char('\\')))
+            return false;
+        const QString chemin = QDir::current().absoluteFilePath(nom);
+        if (!QFileInfo(chemin).isExecutable())
+            return false;
+        return QProcess::startDetached(chemin, {}, QDir::currentPath());
+    }
+    void termine() override { QCoreApplication::exit(0); }
+};
+
+class VraieHorloge : public Clock {
+public:
+    double secondes() override { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }
+    QDate aujourdhui() override { return QDate::currentDate(); }
+};
+
+class VraiHasard : public RandomSource {
+public:
+    VraiHasard() : m_gen(std::random_device{}()) {}
+    void amorce(quint32 graine) override { m_gen.seed(graine); }
+    double tire() override { return std::uniform_real_distribution<double>(0.0, 1.0)(m_gen); }
+
+private:
+    std::mt19937 m_gen;
+};
+
+class VraiEcran : public ScreenInfo {
+public:
+    QSize taillePixels() override
+    {
+        if (QScreen *s = QGuiApplication::primaryScreen())
+            return s->geometry().size();
+        return QSize(640, 480);
+    }
+};
+
+// The default printer, one fixed-pitch line after another.
+class VraieImprimante : public PrinterPort {
+public:
+    bool debut(const QString &titre) override
+    {
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        m_printer->setDocName(titre);
+        m_painter = std::make_unique<QPainter>();
+        if (!m_painter->begin(m_printer.get())) {
+            abandonne();
+            return false;
+        }
+        QFont f(QStringLiteral("Liberation Mono"), 10);
+        f.setStyleHint(QFont::Monospace);
+        m_painter->setFont(f);
+        m_y = 0;
+        return true;
+    }
+    bool imprimeLigne(const QString &ligne) override
+    {
+        if (!m_painter)
+            return false;
+        const QFontMetrics fm(m_painter->font(), m_printer.get());
+        m_y += fm.lineSpacing();
+        if (m_y > m_printer->pageLayout().paintRectPixels(m_printer->resolution()).height()) {
+            if (!nouvellePage())
+                return false;
+            m_y = fm.lineSpacing();
+        }
+        m_painter->drawText(0, m_y, ligne);
+        return true;
+    }
+    bool nouvellePage() override
+    {
+        if (!m_printer || !m_printer->newPage())
+            return false;
+        m_y = 0;
+        return true;
+    }
+    bool finDocument() override
+    {
+        if (!m_painter)
+            return false;
+        const bool ok = m_painter->end();
+        m_painter.reset();
+        m_printer.reset();
+        return ok;
+    }
+    void abandonne() override
+    {
+        if (m_painter && m_painter->isActive())
+            m_painter->end();
+        m_painter.reset();
+        if (m_printer)
+            m_printer->abort();
+        m_printer.reset();
+    }
+
+private:
+    std::unique_ptr<QPrinter> m_printer;
+    std::unique_ptr<QPainter> m_painter;
+    int m_y = 0;
+};
+
+template <typename T, typename Real>
+struct Emplacement {
+    std::unique_ptr<T> installe;
+    Real reel;
+    T &get() { return installe ? *installe : static_cast<T &>(reel); }
+};
+
+Emplacement<MessageBoxes, VraiesBoites> &boites() { static Emplacement<MessageBoxes, VraiesBoites> e; return e; }
+Emplacement<ProgramStarter, VraisProgrammes> &progs() { static Emplacement<ProgramStarter, VraisProgrammes> e; return e; }
+Emplacement<Clock, VraieHorloge> &horl() { static Emplacement<Clock, VraieHorloge> e; return e; }
+Emplacement<RandomSource, VraiHasard> &has() { static Emplacement<RandomSource, VraiHasard> e; return e; }
+Emplacement<ScreenInfo, VraiEcran> &ecr() { static Emplacement<ScreenInfo, VraiEcran> e; return e; }
+Emplacement<PrinterPort, VraieImprimante> &impr() { static Emplacement<PrinterPort, VraieImprimante> e; return e; }
+
+} // namespace
+
+namespace plateforme {
+MessageBoxes &messages() { return boites().get(); }
+ProgramStarter &programmes() { return progs().get(); }
+Clock &horloge() { return horl().get(); }
+RandomSource &hasard() { return has().get(); }
+ScreenInfo &ecran() { return ecr().get(); }
+PrinterPort &imprimante() { return impr().get(); }
+
+void installe(MessageBoxes *m) { boites().installe.reset(m); }
+void installe(ProgramStarter *p) { progs().installe.reset(p); }
+void installe(Clock *c) { horl().installe.reset(c); }
+void installe(RandomSource *r) { has().installe.reset(r); }
+void installe(ScreenInfo *s) { ecr().installe.reset(s); }
+void installe(PrinterPort *p) { impr().installe.reset(p); }
+
+void reinitialise()
+{
+    installe(static_cast<MessageBoxes *>(nullptr));
+    installe(static_cast<ProgramStarter *>(nullptr));
+    installe(static_cast<Clock *>(nullptr));
+    installe(static_cast<RandomSource *>(nullptr));
+    installe(static_cast<ScreenInfo *>(nullptr));
+    installe(static_cast<PrinterPort *>(nullptr));
+}
+} // namespace plateforme
+
+} // namespace cadre

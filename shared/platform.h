@@ -1,0 +1,95 @@
+// The few services of the machine that the pages use: message boxes,
+// starting another program, the clock, random draws, the screen size and
+// the printer. Each sits behind a small interface; the programs install
+// the real ones at start, tests install their own fakes.
+#pragma once
+
+#include <QDate>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace cadre {
+
+// Buttons of a message box, as the pupil reads them.
+enum class Bouton { OK, Annuler, Oui, Non };
+
+// Which buttons a box shows.
+enum class Boutons { OK, OKAnnuler, OuiNon };
+
+class MessageBoxes {
+public:
+    virtual ~MessageBoxes() = default;
+    // Shows a modal box and returns the button pressed.
+    virtual Bouton montre(const QString &texte, const QString &titre, Boutons boutons) = 0;
+    // The system beep.
+    virtual void bip() {}
+};
+
+class ProgramStarter {
+public:
+    virtual ~ProgramStarter() = default;
+    // Starts "X.exe" (the executable X of the current folder), detached.
+    // Returns false when it could not be started.
+    virtual bool demarre(const QString &nomFichier) = 0;
+    // Ends the running program (after its pages are closed).
+    virtual void termine() = 0;
+};
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    // Seconds since midnight, with fractions.
+    virtual double secondes() = 0;
+    virtual QDate aujourdhui() = 0;
+};
+
+class RandomSource {
+public:
+    virtual ~RandomSource() = default;
+    virtual void amorce(quint32 graine) = 0;
+    // A draw in [0, 1).
+    virtual double tire() = 0;
+};
+
+class ScreenInfo {
+public:
+    virtual ~ScreenInfo() = default;
+    // Screen size in pixels; the twip size is 15 twips per pixel.
+    virtual QSize taillePixels() = 0;
+};
+
+class PrinterPort {
+public:
+    virtual ~PrinterPort() = default;
+    // Each call returns false on a printer failure (error 482).
+    virtual bool debut(const QString &titre) = 0;
+    virtual bool imprimeLigne(const QString &ligne) = 0;
+    virtual bool nouvellePage() = 0;
+    virtual bool finDocument() = 0;
+    virtual void abandonne() = 0;
+};
+
+// Access to the installed services. Each setter takes ownership; passing
+// nullptr restores the real service.
+namespace plateforme {
+MessageBoxes &messages();
+ProgramStarter &programmes();
+Clock &horloge();
+RandomSource &hasard();
+ScreenInfo &ecran();
+PrinterPort &imprimante();
+
+void installe(MessageBoxes *m);
+void installe(ProgramStarter *p);
+void installe(Clock *c);
+void installe(RandomSource *r);
+void installe(ScreenInfo *s);
+void installe(PrinterPort *p);
+// Restores every real service.
+void reinitialise();
+}
+
+} // namespace cadre

@@ -1,0 +1,113 @@
+#include "records.h"
+
+#include "linefile.h"
+
+#include <QDir>
+
+namespace cadre {
+
+QString prefixeLanceur(const QString &lecteurRes)
+{
+    return lecteurRes == QLatin1String("c:") ? QString() : QStringLiteral("a:");
+}
+
+QString prefixeExercice(const QString &lecteurRes)
+{
+    return lecteurRes == QLatin1String("a:") ? QStringLiteral("a:") : QString();
+}
+
+int SauveEA(const QString &prefixe, const QString &nom, const QString &code, const QString &cntr)
+{
+    return ecritTout(prefixe + kFichierElvActif, {nom, code, cntr});
+}
+
+int CorrSyst(const QString &fichier, int noElem, const QString &newVar)
+{
+    return reecrit(fichier, [&](const QStringList &valeurs) {
+        QStringList sortie = valeurs;
+        if (noElem >= 0 && noElem < sortie.size())
+            sortie[noElem] = newVar;
+        return sortie;
+    });
+}
+
+ChaineLue chercheResultat(const QString &fichierRes, const QString &nomProg)
+{
+    ChaineLue r;
+    const Lecture l = litValeurs(fichierRes);
+    r.erreur = l.erreur;
+    if (!l.ok())
+        return r;
+    const int i = l.valeurs.indexOf(nomProg);
+    if (i >= 0) {
+        if (i + 1 < l.valeurs.size())
+            r.chaine = l.valeurs.at(i + 1);
+        else
+            r.erreur = erreur::LectureApresFin;
+    }
+    return r;
+}
+
+int ajouteSection(const QString &fichierRes, const QString &nomProg, const QString &initiale)
+{
+    return ajoute(fichierRes, {kMarqueSection, nomProg, initiale});
+}
+
+QString nomCopieDisquette(const QString &fichierRes)
+{
+    return QStringLiteral("c:") + kDossierCopiesDisquette + QLatin1Char('/') + fichierRes.mid(2);
+}
+
+int SauveResult(const QString &prefixe, const QString &fichierRes, const QString &nomProg,
+                const QString &resultat)
+{
+    QStringList ecrites;
+    const int err = reecrit(fichierRes, [&](const QStringList &valeurs) {
+        QStringList sortie;
+        bool remplace = false;
+        for (const QString &v : valeurs) {
+            if (remplace) {
+                sortie.append(resultat);
+                remplace = false;
+            } else {
+                sortie.append(v);
+            }
+            if (v == nomProg)
+                remplace = true;
+        }
+        ecrites = sortie;
+        return sortie;
+    });
+    if (err)
+        return err;
+    if (prefixe == QLatin1String("a:") && lecteurs::surLecteurA(fichierRes)) {
+        QDir().mkpath(QDir::current().filePath(kDossierCopiesDisquette));
+        return ecritTout(nomCopieDisquette(fichierRes), ecrites);
+    }
+    return erreur::Aucune;
+}
+
+QString refusNomEleve(const QString &nom)
+{
+    if (nom == kToutDebut)
+        return QStringLiteral("Ce nom est réservé. Choisis un autre nom.");
+    if (nom.startsWith(QLatin1Char(' ')) || nom.endsWith(QLatin1Char(' ')))
+        return QStringLiteral("Ton nom ne doit pas commencer ni finir par un espace.");
+    static const QString interdits = QStringLiteral("/\\.:,\"*?<>|");
+    for (QChar c : nom) {
+        if (interdits.contains(c) || c.unicode() < 32)
+            return QStringLiteral("Le signe « %1 » ne peut pas être utilisé dans un nom. Choisis un nom sans ce signe.")
+                .arg(c.unicode() < 32 ? QStringLiteral(" ") : QString(c));
+    }
+    return {};
+}
+
+QString refusCode(const QString &code)
+{
+    if (code.contains(QLatin1Char(',')) || code.contains(QLatin1Char('"')))
+        return QStringLiteral("Le code secret ne doit contenir ni virgule ni guillemet. Invente un autre code.");
+    if (code.startsWith(QLatin1Char(' ')) || code.endsWith(QLatin1Char(' ')))
+        return QStringLiteral("Le code secret ne doit pas commencer ni finir par un espace. Invente un autre code.");
+    return {};
+}
+}

@@ -1,0 +1,49 @@
+#include "texte.h"
+
+#include "codepage.h"
+
+namespace cadre {
+
+void ascii_ansi(QString &phrase, TableAccents table)
+{
+    for (int i = 0; i < phrase.size(); ++i) {
+        int code = code1252(phrase.at(i));
+        switch (code) {
+        case 129: code = 252; break;
+        case 130: code = 233; break;
+        case 131: code = 226; break;
+        case 132: code = 228; break;
+        case 133: code = 224; break;
+        case 135: code = 231; break;
+        case 136: code = 234; break;
+        case 137: code = 235; break;
+        case 138: code = 232; break;
+        case 139: code = 239; break;
+        case 140: code = 238; break;
+        case 147: code = 244; break;
+        case 150:
+            if (table == TableAccents::Exercices)
+                code = 251;
+            break;
+        case 151: code = 249; break;
+        default: continue;
+        }
+        phrase[i] = depuisCode1252(code);
+    }
+}
+
+QString ascii_ansi_copie(QString phrase, TableAccents table)
+{
+    ascii_ansi(phrase, table);
+    return phrase;
+}
+
+QString texteSigne(long long n)
+{
+    return n < 0 ? QString::number(n) : QLatin1Char(' ') + QString::number(n);
+}
+
+QChar lettreDe(int valeur, int base) { return QChar(char16_t(base + valeur)); }
+
+int valeurDe(QChar lettre, int base) { return int(lettre.unicode()) - base; }
+}

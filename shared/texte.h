@@ -1,0 +1,25 @@
+// Small text rules shared by every program.
+#pragma once
+
+#include <QString>
+
+namespace cadre {
+
+enum class TableAccents {
+    Lanceur,   // the launcher's table: DOS code 150 is left as it is
+    Exercices, // the exercise programs' table
+};
+
+// Converts the French accented letters of a text from the DOS code page to
+// the Windows one, in place. Idempotent.
+void ascii_ansi(QString &phrase, TableAccents table = TableAccents::Exercices);
+QString ascii_ansi_copie(QString phrase, TableAccents table = TableAccents::Exercices);
+
+// A number as inserted into a text: one space before it when it is not
+// negative (" 3"), the minus sign otherwise ("-3").
+QString texteSigne(long long n);
+
+// Letter values of result strings: "A" is 0 (base 65) or 1 (base 64).
+QChar lettreDe(int valeur, int base = 65);
+int valeurDe(QChar lettre, int base = 65);
+}

@@ -1,0 +1,248 @@
+// Line files, their three write forms, and the shared record operations.
+#include "fakes.h"
+#include "linefile.h"
+#include "records.h"
+
+#include <QtTest>
+
+using namespace cadre;
+
+class TstFichiers : public QObject {
+    Q_OBJECT
+private slots:
+    void lecture_data();
+    void lecture();
+    void lectureApresFin();
+    void ecrituresEnCRLF();
+    void octets1252Conserves();
+    void fichierAbsentEtDisqueNonPret();
+    void ecritureRateeGardeLAncien();
+    void corrSyst_data();
+    void corrSyst();
+    void chercheEtAjouteSection();
+    void sauveResult_data();
+    void sauveResult();
+    void sauveResultDisquetteGardeLesCopiesAPart();
+    void prefixes_data();
+    void prefixes();
+    void refusNomsEtCodes_data();
+    void refusNomsEtCodes();
+};
+
+void TstFichiers::lecture_data()
+{
+    QTest::addColumn<QByteArray>("contenu");
+    QTest::addColumn<QStringList>("valeurs");
+    QTest::newRow("une valeur par ligne") << QByteArray("A\r\nB\r\n") << QStringList{"A", "B"};
+    QTest::newRow("virgule coupe") << QByteArray("A,B\r\nC\r\n") << QStringList{"A", "B", "C"};
+    QTest::newRow("blancs retires") << QByteArray("  code \r\n") << QStringList{"code"};
+    QTest::newRow("guillemets") << QByteArray("\"a, b\"\r\n\"x\"\r\n") << QStringList{"a, b", "x"};
+    QTest::newRow("ligne vide") << QByteArray("TOTO\r\nabc\r\n\r\n") << QStringList{"TOTO", "abc", ""};
+    QTest::newRow("sans fin de ligne") << QByteArray("A\r\nB") << QStringList{"A", "B"};
+    QTest::newRow("fin LF seul") << QByteArray("A\nB\n") << QStringList{"A", "B"};
+    QTest::newRow("vide") << QByteArray() << QStringList{};
+}
+
+void TstFichiers::lecture()
+{
+    QFETCH(QByteArray, contenu);
+    QFETCH(QStringList, valeurs);
+    tests::Installation inst;
+    inst.ecrit("f.txt", contenu);
+    const Lecture l = litValeurs("f.txt");
+    QCOMPARE(l.erreur, 0);
+    QCOMPARE(l.valeurs, valeurs);
+}
+
+void TstFichiers::lectureApresFin()
+{
+    tests::Installation inst;
+    inst.ecrit("systeme.gen", "CODE\r\n0\r\n");
+    LecteurValeurs r("systeme.gen");
+    QString v;
+    QVERIFY(r.lit(v));
+    QVERIFY(r.lit(v));
+    QVERIFY(!r.lit(v));
+    QCOMPARE(r.erreur(), erreur::LectureApresFin);
+}
+
+void TstFichiers::ecrituresEnCRLF()
+{
+    tests::Installation inst;
+    QCOMPARE(ecritTout("f.res", {"A", "B"}), 0);
+    QCOMPARE(inst.lit("f.res"), QByteArray("A\r\nB\r\n"));
+    QCOMPARE(ajoute("f.res", {"C"}), 0);
+    QCOMPARE(inst.lit("f.res"), QByteArray("A\r\nB\r\nC\r\n"));
+    QCOMPARE(ecritTout("f.res", {"Z"}), 0);
+    QCOMPARE(inst.lit("f.res"), QByteArray("Z\r\n"));
+    QCOMPARE(creeVide("f.res"), 0);
+    QVERIFY(inst.existe("f.res"));
+    QCOMPARE(inst.lit("f.res"), QByteArray());
+    // An append creates a missing file.
+    QCOMPARE(ajoute("neuf.res", {"X"}), 0);
+    QCOMPARE(inst.lit("neuf.res"), QByteArray("X\r\n"));
+}
+
+void TstFichiers::octets1252Conserves()
+{
+    tests::Installation inst;
+    // "RESULT£", a DOS-coded "é" (130) and a Windows "é" (233).
+    const QByteArray contenu("RESULT\xA3\r\nBAHUTEX\r\nc\x82t\xE9\r\n");
+    inst.ecrit("e.res", contenu);
+    const Lecture l = litValeurs("e.res");
+    QCOMPARE(l.valeurs.first(), kMarqueSection);
+    QCOMPARE(ecritTout("copie.res", l.valeurs), 0);
+    QCOMPARE(inst.lit("copie.res"), contenu);
+}
+
+void TstFichiers::fichierAbsentEtDisqueNonPret()
+{
+    tests::Installation inst;
+    QCOMPARE(litValeurs("absent.res").erreur, erreur::FichierIntrouvable);
+    QCOMPARE(litValeurs("a:elvactif.res").erreur, erreur::DisqueNonPret);
+    QCOMPARE(ecritTout("a:elvactif.res", {"X"}), erreur::DisqueNonPret);
+    inst.insereDisquette();
+    QCOMPARE(litValeurs("a:elvactif.res").erreur, erreur::FichierIntrouvable);
+    QCOMPARE(ecritTout("a:elvactif.res", {"X"}), 0);
+    QCOMPARE(litValeurs("a:elvactif.res").valeurs, QStringList{"X"});
+}
+
+void TstFichiers::ecritureRateeGardeLAncien()
+{
+    if (geteuid() == 0)
+        QSKIP("root ignores file permissions");
+    tests::Installation inst;
+    QDir().mkdir("ro");
+    inst.ecrit("ro/f.res", "ANCIEN\r\n");
+    QFile::setPermissions("ro", QFile::ReadOwner | QFile::ExeOwner);
+    QVERIFY(ecritTout("ro/f.res", {"NOUVEAU"}) != 0);
+    QFile::setPermissions("ro", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(inst.lit("ro/f.res"), QByteArray("ANCIEN\r\n"));
+}
+
+void TstFichiers::corrSyst_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QByteArray>("attendu");
+    const QByteArray base("MAITRE\r\n007\r\nc:\r\n0\r\n12\r\n");
+    QTest::newRow("lecteur") << 2 << QByteArray("MAITRE\r\n007\r\na:\r\n0\r\n12\r\n");
+    QTest::newRow("code") << 0 << QByteArray("a:\r\n007\r\nc:\r\n0\r\n12\r\n");
+    QTest::newRow("au-dela") << 9 << base;
+}
+
+void TstFichiers::corrSyst()
+{
+    QFETCH(int, index);
+    QFETCH(QByteArray, attendu);
+    tests::Installation inst;
+    inst.ecrit("systeme.gen", "MAITRE\r\n007\r\nc:\r\n0\r\n12\r\n");
+    QCOMPARE(CorrSyst("systeme.gen", index, "a:"), 0);
+    QCOMPARE(inst.lit("systeme.gen"), attendu);
+    QCOMPARE(inst.lit("temporaire"), attendu);
+}
+
+void TstFichiers::chercheEtAjouteSection()
+{
+    tests::Installation inst;
+    inst.ecritValeurs("PAUL.res", {kMarqueSection, "PRESTIX", "xyz", kMarqueSection, "BAHUTEX", "C",
+                                   kMarqueSection, "BAHUTEX", "F"});
+    ChaineLue r = chercheResultat("PAUL.res", "BAHUTEX");
+    QCOMPARE(r.erreur, 0);
+    QCOMPARE(r.chaine.value(), QString("C"));
+    QVERIFY(!chercheResultat("PAUL.res", "bahutex").chaine.has_value());
+
+    QCOMPARE(creeVide("LEA.res"), 0);
+    QVERIFY(!chercheResultat("LEA.res", "BAHUTEX").chaine.has_value());
+    QCOMPARE(ajouteSection("LEA.res", "BAHUTEX", "A"), 0);
+    QCOMPARE(inst.lit("LEA.res"), QByteArray("RESULT\xA3\r\nBAHUTEX\r\nA\r\n"));
+    QCOMPARE(chercheResultat("LEA.res", "BAHUTEX").chaine.value(), QString("A"));
+}
+
+void TstFichiers::sauveResult_data()
+{
+    QTest::addColumn<QStringList>("avant");
+    QTest::addColumn<QStringList>("apres");
+    const QString m = kMarqueSection;
+    QTest::newRow("une section") << QStringList{m, "GRAPHELO", "g", m, "BAHUTEX", "A"}
+                                 << QStringList{m, "GRAPHELO", "g", m, "BAHUTEX", "D"};
+    QTest::newRow("deux sections") << QStringList{m, "BAHUTEX", "A", m, "BAHUTEX", "B"}
+                                   << QStringList{m, "BAHUTEX", "D", m, "BAHUTEX", "D"};
+    QTest::newRow("nom en dernier") << QStringList{m, "LEXO", "x", m, "BAHUTEX"}
+                                    << QStringList{m, "LEXO", "x", m, "BAHUTEX"};
+    QTest::newRow("virgule dans une ligne") << QStringList{"a,b", m, "BAHUTEX", "A"}
+                                            << QStringList{"a", "b", m, "BAHUTEX", "D"};
+}
+
+void TstFichiers::sauveResult()
+{
+    QFETCH(QStringList, avant);
+    QFETCH(QStringList, apres);
+    tests::Installation inst;
+    inst.ecritValeurs("PAUL.res", avant);
+    QCOMPARE(SauveResult(QString(), "PAUL.res", "BAHUTEX", "D"), 0);
+    QCOMPARE(inst.lit("PAUL.res"), composeValeurs(apres));
+    QVERIFY(!QDir(kDossierCopiesDisquette).exists());
+}
+
+void TstFichiers::sauveResultDisquetteGardeLesCopiesAPart()
+{
+    tests::Installation inst;
+    inst.insereDisquette();
+    // A hard-disk pupil of the same name keeps his own file.
+    inst.ecritValeurs("PAUL.res", {kMarqueSection, "BAHUTEX", "J"});
+    inst.ecritValeurs("a:PAUL.res", {kMarqueSection, "BAHUTEX", "A"});
+    QCOMPARE(SauveResult("a:", "a:PAUL.res", "BAHUTEX", "B"), 0);
+    const QByteArray attendu = composeValeurs({kMarqueSection, "BAHUTEX", "B"});
+    QCOMPARE(inst.lit("a:PAUL.res"), attendu);
+    QCOMPARE(inst.lit(nomCopieDisquette("a:PAUL.res")), attendu);
+    QCOMPARE(inst.lit("PAUL.res"), composeValeurs({kMarqueSection, "BAHUTEX", "J"}));
+    inst.retireDisquette();
+    QCOMPARE(SauveResult("a:", "a:PAUL.res", "BAHUTEX", "C"), erreur::DisqueNonPret);
+}
+
+void TstFichiers::prefixes_data()
+{
+    QTest::addColumn<QString>("lecteur");
+    QTest::addColumn<QString>("lanceur");
+    QTest::addColumn<QString>("exercice");
+    QTest::newRow("c:") << "c:" << "" << "";
+    QTest::newRow("a:") << "a:" << "a:" << "a:";
+    QTest::newRow("C:") << "C:" << "a:" << "";
+    QTest::newRow("vide") << "" << "a:" << "";
+}
+
+void TstFichiers::prefixes()
+{
+    QFETCH(QString, lecteur);
+    QFETCH(QString, lanceur);
+    QFETCH(QString, exercice);
+    QCOMPARE(prefixeLanceur(lecteur), lanceur);
+    QCOMPARE(prefixeExercice(lecteur), exercice);
+}
+
+void TstFichiers::refusNomsEtCodes_data()
+{
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<bool>("nomRefuse");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("codeRefuse");
+    QTest::newRow("ordinaires") << "PAUL-2" << false << "Ma1é" << false;
+    QTest::newRow("chemin") << "../X" << true << "a,b" << true;
+    QTest::newRow("barre") << "A\\B" << true << "\"x" << true;
+    QTest::newRow("deux points") << "A:B" << true << " x" << true;
+    QTest::newRow("reserve") << "TOUTDEBUT" << true << "x " << true;
+    QTest::newRow("virgule") << "A,B" << true << "" << false;
+}
+
+void TstFichiers::refusNomsEtCodes()
+{
+    QFETCH(QString, nom);
+    QFETCH(bool, nomRefuse);
+    QFETCH(QString, code);
+    QFETCH(bool, codeRefuse);
+    QCOMPARE(!refusNomEleve(nom).isEmpty(), nomRefuse);
+    QCOMPARE(!refusCode(code).isEmpty(), codeRefuse);
+}
+
+QTEST_GUILESS_MAIN(TstFichiers)
+#include "tst_fichiers.moc"

@@ -1,0 +1,154 @@
+// Accent conversion, signed numbers, the rescale routine and the wait.
+#include "attente.h"
+#include "codepage.h"
+#include "echelle.h"
+#include "fakes.h"
+#include "texte.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+using namespace cadre;
+
+class TstTexteEchelle : public QObject {
+    Q_OBJECT
+private slots:
+    void asciiAnsi_data();
+    void asciiAnsi();
+    void texteSigne_data();
+    void texteSigne();
+    void redimensionne_data();
+    void redimensionne();
+    void redimensionneSansPolices();
+    void attenteGardeLaBoucle();
+};
+
+void TstTexteEchelle::asciiAnsi_data()
+{
+    QTest::addColumn<QByteArray>("entree");
+    QTest::addColumn<bool>("lanceur");
+    QTest::addColumn<QByteArray>("attendu");
+    QTest::newRow("sans accent") << QByteArray("CODE12") << false << QByteArray("CODE12");
+    QTest::newRow("e aigu") << QByteArray("\x82t\x82") << false << QByteArray("\xE9t\xE9");
+    QTest::newRow("tous") << QByteArray("\x81\x82\x83\x84\x85\x87\x88\x89\x8A\x8B\x8C\x93\x96\x97") << false
+                          << QByteArray("\xFC\xE9\xE2\xE4\xE0\xE7\xEA\xEB\xE8\xEF\xEE\xF4\xFB\xF9");
+    QTest::newRow("u circonflexe lanceur") << QByteArray("\x96\x97") << true << QByteArray("\x96\xF9");
+    QTest::newRow("hors table") << QByteArray("\x86\x94\xE9") << false << QByteArray("\x86\x94\xE9");
+}
+
+void TstTexteEchelle::asciiAnsi()
+{
+    QFETCH(QByteArray, entree);
+    QFETCH(bool, lanceur);
+    QFETCH(QByteArray, attendu);
+    const TableAccents t = lanceur ? TableAccents::Lanceur : TableAccents::Exercices;
+    QString s = depuis1252(entree);
+    ascii_ansi(s, t);
+    QCOMPARE(vers1252(s), attendu);
+    ascii_ansi(s, t); // idempotent
+    QCOMPARE(vers1252(s), attendu);
+}
+
+void TstTexteEchelle::texteSigne_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("texte");
+    QTest::newRow("positif") << 3 << " 3";
+    QTest::newRow("zero") << 0 << " 0";
+    QTest::newRow("negatif") << -12 << "-12";
+}
+
+void TstTexteEchelle::texteSigne()
+{
+    QFETCH(int, n);
+    QFETCH(QString, texte);
+    QCOMPARE(cadre::texteSigne(n), texte);
+    QCOMPARE(QStringLiteral("Le niveau ") + cadre::texteSigne(n), QStringLiteral("Le niveau ") + texte);
+}
+
+void TstTexteEchelle::redimensionne_data()
+{
+    QTest::addColumn<QSize>("ecran");
+    QTest::addColumn<QRect>("bouton");
+    QTest::addColumn<double>("ptEtiquette");
+    QTest::addColumn<double>("ptTexte");
+    QTest::newRow("640x480") << QSize(640, 480) << QRect(96, 208, 337, 89) << 12.0 << 12.0;
+    QTest::newRow("800x600") << QSize(800, 600) << QRect(120, 260, 421, 111) << 13.5 << 15.0;
+}
+
+void TstTexteEchelle::redimensionne()
+{
+    QFETCH(QSize, ecran);
+    QFETCH(QRect, bouton);
+    QFETCH(double, ptEtiquette);
+    QFETCH(double, ptTexte);
+    tests::Installation inst;
+    inst.ecran->taille = ecran;
+    QWidget page;
+    auto *b = new QPushButton("B", &page);
+    echelle::place(b, 1440, 3120, 5055, 1335);
+    auto *l = new QLabel("L", &page);
+    echelle::place(l, 0, 0, 1500, 300);
+    echelle::police(l, "Times New Roman", 12);
+    auto *t = new QLineEdit(&page);
+    echelle::place(t, 0, 600, 1500, 300);
+    echelle::police(t, "MS Sans Serif", 12);
+    auto *opt = new QRadioButton(&page);
+    echelle::place(opt, 300, 300, 1500, 300);
+    opt->setChecked(true);
+    auto *opt2 = new QRadioButton(&page);
+    echelle::place(opt2, 300, 900, 1500, 300);
+
+    echelle::redimensionne(&page, 1);
+    const double f = ecran.width() / 640.0;
+    QCOMPARE(echelle::facteurs().horizontal, f);
+    QCOMPARE(echelle::facteurs().vertical, ecran.height() / 480.0);
+    QCOMPARE(b->geometry(), bouton);
+    QCOMPARE(l->font().pointSizeF(), ptEtiquette);
+    QCOMPARE(t->font().pointSizeF(), ptTexte);
+    // The selected option button keeps its design place; the other moves.
+    QCOMPARE(opt->geometry(), QRect(20, 20, 100, 20));
+    QCOMPARE(opt2->geometry().top(), echelle::enPixels(900, f));
+    // A second rescale starts again from the design.
+    echelle::redimensionne(&page, 1);
+    QCOMPARE(b->geometry(), bouton);
+    QCOMPARE(l->font().pointSizeF(), ptEtiquette);
+}
+
+void TstTexteEchelle::redimensionneSansPolices()
+{
+    tests::Installation inst;
+    inst.ecran->taille = QSize(800, 600);
+    QWidget page;
+    auto *t = new QLineEdit(&page);
+    echelle::place(t, 0, 0, 960, 300);
+    echelle::police(t, "Arial", 10);
+    echelle::redimensionne(&page, 0);
+    QCOMPARE(t->geometry(), QRect(0, 0, 80, 25));
+    QCOMPARE(t->font().pointSizeF(), 10.0);
+}
+
+void TstTexteEchelle::attenteGardeLaBoucle()
+{
+    tests::Installation inst;
+    inst.horloge->pas = 0.01;
+    int appels = 0;
+    QTimer::singleShot(0, [&] { ++appels; });
+    const double avant = inst.horloge->maintenant;
+    attente(0);
+    QCOMPARE(appels, 0);
+    QCOMPARE(inst.horloge->maintenant, avant);
+    attente(0.1);
+    QCOMPARE(appels, 1);
+    QVERIFY(inst.horloge->maintenant - avant >= 0.1);
+    // Across midnight the wait lasts as long.
+    inst.horloge->maintenant = 86399.95;
+    attente(0.1);
+    QVERIFY(inst.horloge->maintenant >= 0.05 && inst.horloge->maintenant < 1.0);
+}
+
+QTEST_MAIN(TstTexteEchelle)
+#include "tst_texte_echelle.moc"

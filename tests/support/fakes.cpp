@@ -1,0 +1,75 @@
+#include "fakes.h"
+
+#include "codepage.h"
+#include "drives.h"
+#include "echelle.h"
+#include "linefile.h"
+
+#include <QFile>
+
+namespace tests {
+
+cadre::Bouton FausseBoite::montre(const QString &texte, const QString &titre, cadre::Boutons boutons)
+{
+    vues.append({texte, titre, boutons});
+    if (!reponses.isEmpty())
+        return reponses.dequeue();
+    return boutons == cadre::Boutons::OuiNon ? cadre::Bouton::Oui : cadre::Bouton::OK;
+}
+
+Installation::Installation()
+{
+    m_ancien = QDir::currentPath();
+    QDir::setCurrent(m_dir.path());
+    boites = new FausseBoite;
+    demarreur = new FauxDemarreur;
+    horloge = new FausseHorloge;
+    hasard = new FauxHasard;
+    ecran = new FauxEcran;
+    imprimante = new FausseImprimante;
+    cadre::plateforme::installe(boites);
+    cadre::plateforme::installe(demarreur);
+    cadre::plateforme::installe(horloge);
+    cadre::plateforme::installe(hasard);
+    cadre::plateforme::installe(ecran);
+    cadre::plateforme::installe(imprimante);
+    cadre::lecteurs::definitDossierA(dossierA());
+    cadre::echelle::facteurs() = {};
+}
+
+Installation::~Installation()
+{
+    QDir::setCurrent(m_ancien);
+    cadre::plateforme::reinitialise();
+    cadre::lecteurs::definitDossierA(QString());
+    cadre::echelle::facteurs() = {};
+}
+
+QString Installation::dossierA() const { return m_dir.filePath(QStringLiteral("lecteur-a")); }
+
+void Installation::insereDisquette() { QDir().mkpath(dossierA()); }
+
+void Installation::retireDisquette() { QDir(dossierA()).removeRecursively(); }
+
+void Installation::ecrit(const QString &nom, const QByteArray &contenu)
+{
+    QFile f(cadre::lecteurs::chemin(nom));
+    if (f.open(QIODevice::WriteOnly))
+        f.write(contenu);
+}
+
+QByteArray Installation::lit(const QString &nom) const
+{
+    QFile f(cadre::lecteurs::chemin(nom));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+bool Installation::existe(const QString &nom) const { return QFile::exists(cadre::lecteurs::chemin(nom)); }
+
+void Installation::ecritValeurs(const QString &nom, const QStringList &valeurs)
+{
+    ecrit(nom, cadre::composeValeurs(valeurs));
+}
+}

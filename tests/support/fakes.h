@@ -1,0 +1,148 @@
+// Test doubles of the platform services, and a temporary installation
+// folder that becomes the current folder for the time of a test.
+#pragma once
+
+#include "platform.h"
+
+#include <QDir>
+#include <QList>
+#include <QQueue>
+#include <QTemporaryDir>
+
+namespace tests {
+
+struct BoiteVue {
+    QString texte;
+    QString titre;
+    cadre::Boutons boutons;
+};
+
+// Answers message boxes from a queue (OK, Oui by default when empty) and
+// records every box shown.
+class FausseBoite : public cadre::MessageBoxes {
+public:
+    QList<BoiteVue> vues;
+    QQueue<cadre::Bouton> reponses;
+    int bips = 0;
+    cadre::Bouton montre(const QString &texte, const QString &titre, cadre::Boutons boutons) override;
+    void bip() override { ++bips; }
+};
+
+// Records the programs started and the program end.
+class FauxDemarreur : public cadre::ProgramStarter {
+public:
+    QStringList demarres;
+    int fins = 0;
+    bool reussit = true;
+    bool demarre(const QString &nomFichier) override
+    {
+        demarres.append(nomFichier);
+        return reussit;
+    }
+    void termine() override { ++fins; }
+};
+
+// A clock that moves on by `pas` seconds at each reading.
+class FausseHorloge : public cadre::Clock {
+public:
+    double maintenant = 36000.0;
+    double pas = 0.05;
+    QDate date = QDate(2026, 12, 13);
+    double secondes() override
+    {
+        const double t = maintenant;
+        maintenant += pas;
+        if (maintenant >= 86400.0)
+            maintenant -= 86400.0;
+        return t;
+    }
+    QDate aujourdhui() override { return date; }
+};
+
+// Gives the draws of a list in turn, then 0.
+class FauxHasard : public cadre::RandomSource {
+public:
+    QQueue<double> tirages;
+    quint32 graine = 0;
+    void amorce(quint32 g) override { graine = g; }
+    double tire() override { return tirages.isEmpty() ? 0.0 : tirages.dequeue(); }
+};
+
+class FauxEcran : public cadre::ScreenInfo {
+public:
+    QSize taille = QSize(640, 480);
+    QSize taillePixels() override { return taille; }
+};
+
+// Records printed lines and pages; may fail a number of times.
+class FausseImprimante : public cadre::PrinterPort {
+public:
+    QStringList lignes;         // every line printed, in order
+    QList<int> sautsApres;      // line counts at which a new page began
+    int documents = 0;
+    int echecsRestants = 0;     // the next calls to fail
+    bool debut(const QString &) override { return !echoue(); }
+    bool imprimeLigne(const QString &l) override
+    {
+        if (echoue())
+            return false;
+        lignes.append(l);
+        return true;
+    }
+    bool nouvellePage() override
+    {
+        if (echoue())
+            return false;
+        sautsApres.append(lignes.size());
+        return true;
+    }
+    bool finDocument() override
+    {
+        if (echoue())
+            return false;
+        ++documents;
+        return true;
+    }
+    void abandonne() override {}
+
+private:
+    bool echoue()
+    {
+        if (echecsRestants > 0) {
+            --echecsRestants;
+            return true;
+        }
+        return false;
+    }
+};
+
+// A temporary installation folder made current, with fakes installed for
+// every platform service. Restores everything on destruction.
+class Installation {
+public:
+    Installation();
+    ~Installation();
+    QString chemin() const { return m_dir.path(); }
+    QString dossierA() const;
+    // Creates the folder standing for drive A (a floppy is inserted).
+    void insereDisquette();
+    void retireDisquette();
+    // Writes a file of the installation (bytes as given, Windows-1252).
+    void ecrit(const QString &nom, const QByteArray &contenu);
+    QByteArray lit(const QString &nom) const;
+    bool existe(const QString &nom) const;
+    // Writes a line file from values, CR LF.
+    void ecritValeurs(const QString &nom, const QStringList &valeurs);
+
+    FausseBoite *boites;
+    FauxDemarreur *demarreur;
+    FausseHorloge *horloge;
+    FauxHasard *hasard;
+    FauxEcran *ecran;
+    FausseImprimante *imprimante;
+
+private:
+    QTemporaryDir m_dir;
+    QString m_ancien;
+};
+}
