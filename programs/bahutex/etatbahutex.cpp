@@ -1,0 +1,9 @@
+#include "etatbahutex.h"
+
+namespace bahutex {
+EtatJeu &etatJeu()
+{
+    static EtatJeu e;
+    return e;
+}
+}
