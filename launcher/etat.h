@@ -19,6 +19,7 @@ struct Etat {
     int NbElv = 0;       // pupils read by ChargeListElv
     QStringList NomsElv;
     QStringList CodsElv;
+    bool CatalogueSignale = false;  // the teacher was told that "depart.fic" is faulty
 };
 
 Etat &etat();

@@ -1,7 +1,39 @@
+#include "navigation.h"
+
+#include "echelle.h"
+
 #include <QApplication>
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
+#include <QTimer>
+
+namespace {
+// The launcher's window icon: a yellow springboard on blue.
+QIcon iconeLanceur()
+{
+    QPixmap p(32, 32);
+    p.fill(QColor(0x00, 0x00, 0xC0));
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(QPen(QColor(0xFF, 0xFF, 0x00), 3));
+    g.drawLine(4, 26, 26, 20);
+    g.drawLine(10, 26, 10, 30);
+    g.setBrush(QColor(0xFF, 0xFF, 0x00));
+    g.drawEllipse(QPointF(22, 9), 4, 4);
+    return QIcon(p);
+}
+}
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    return 0;
+    cadre::installeSubstitutionsPolices();
+    app.setWindowIcon(iconeLanceur());
+    // The launcher ends only by its own decision (Quitter, a program
+    // started, a missing file), never because a page closed on its way
+    // to the next one.
+    app.setQuitOnLastWindowClosed(false);
+    QTimer::singleShot(0, &app, &lanceur::demarreLanceur);
+    return app.exec();
 }

@@ -1,5 +1,7 @@
 #include "platform.h"
 
+#include "tabulations.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
@@ -134,7 +136,7 @@ public:
                 return false;
             m_y = fm.lineSpacing();
         }
-        m_painter->drawText(0, m_y, ligne);
+        m_painter->drawText(0, m_y, developpeTabulations(ligne));
         return true;
     }
     bool nouvellePage() override

@@ -89,7 +89,10 @@ int SauveResult(const QString &prefixe, const QString &fichierRes, const QString
 
 QString refusNomEleve(const QString &nom)
 {
-    if (nom == kToutDebut)
+    // NAME.res must not be one of the system's own files, whatever the case
+    // of the letters (shared folders may ignore it).
+    if (nom == kToutDebut || nom.compare(QLatin1String("ELVACTIF"), Qt::CaseInsensitive) == 0
+        || nom.compare(QLatin1String("LISTELV"), Qt::CaseInsensitive) == 0)
         return QStringLiteral("Ce nom est réservé. Choisis un autre nom.");
     if (nom.startsWith(QLatin1Char(' ')) || nom.endsWith(QLatin1Char(' ')))
         return QStringLiteral("Ton nom ne doit pas commencer ni finir par un espace.");

@@ -10,7 +10,8 @@ struct EtatJeu {
     int niveauAtteint = 1;  // highest level the pupil may play, 1..10
     QString resultat;       // result string: one letter, "A" = level 1
     QString messageFinal;   // how the game ended, written by the play page
-    int sauve = 0;          // 1 once a raised level has been stored
+    int sauve = 0;          // 1 when a raised level waits to be stored by the results page
+    int niveauNonSauve = 0; // raised level that the results file refused, kept for the run
 };
 
 EtatJeu &etatJeu();

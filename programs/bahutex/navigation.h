@@ -14,4 +14,7 @@ enum CodePage {
 
 // Opens the page of the given code through the splash page.
 void ouvrePage(int code);
+
+// Gives the shell the game's parameters and its pages; called once at start.
+void installeNavigation();
 }

@@ -1,0 +1,225 @@
+#include "depart1.h"
+
+#include "controles.h"
+#include "echelle.h"
+#include "etat.h"
+#include "linefile.h"
+#include "navigation.h"
+#include "platform.h"
+#include "records.h"
+#include "infos.h"
+#include "zoneenseignant.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace lanceur {
+
+using namespace cadre;
+
+Depart1::Depart1(QWidget *parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("depart1"));
+    setWindowTitle(QStringLiteral(" Accueil"));
+    // Fixed tool window: no minimise nor maximise button, not in the task bar.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    m_zone = new QWidget(this);
+    m_zone->setObjectName(QStringLiteral("zone"));
+    setCentralWidget(m_zone);
+
+    m_shpRectTitre = controles::rectangle(m_zone, QStringLiteral("shpRectTitre"), QColor(0x00, 0x00, 0xC0), 360,
+                                          360, 8895, 1095);
+    m_lblTitre = controles::etiquette(m_zone, QStringLiteral("lblTitre"), QStringLiteral("  LOGICIELS  EDUCATIFS"),
+                                      480, 480, 8655, 855);
+    couleurs(m_lblTitre, QColor(0xFF, 0xFF, 0x00), QColor(0x00, 0x00, 0xC0));
+    echelle::police(m_lblTitre, QStringLiteral("Times New Roman"), 36);
+    m_lblTitre->setWordWrap(false);
+
+    m_cmdBonjour = controles::bouton(m_zone, QStringLiteral("cmdBonjour"), QString(), 2280, 3120, 5055, 1335);
+    echelle::police(m_cmdBonjour, QStringLiteral("Times New Roman"), 12, true);
+    connect(m_cmdBonjour, &QPushButton::clicked, this, &Depart1::cmdBonjour_Click);
+
+    m_lblAuteur = controles::etiquette(m_zone, QStringLiteral("lblAuteur"), QString(), 360, 4680, 8895, 975);
+    couleurs(m_lblAuteur, QColor(0xFF, 0xFF, 0x00), QColor());
+    m_lblAuteur->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    echelle::police(m_lblAuteur, QStringLiteral("Times New Roman"), 20.25, true);
+
+    construitMenus();
+    // The information menus and the teacher zone hook into the menus and
+    // the page; built before the load so that the rescale places them.
+    ajouteMenusInfos(m_mnuInfos, m_mnuSignificationLog, this);
+    new ZoneEnseignant(this);
+}
+
+QAction *Depart1::ajouteItem(QMenu *menu, const char *nom, const QString &texte, bool actif)
+{
+    QAction *a = menu->addAction(texte);
+    a->setObjectName(QString::fromLatin1(nom));
+    a->setEnabled(actif);
+    return a;
+}
+
+void Depart1::construitMenus()
+{
+    QMenuBar *barre = menuBar();
+    barre->setObjectName(QStringLiteral("barreMenus"));
+
+    m_mnuInfos = barre->addMenu(QStringLiteral("&Informations"));
+    m_mnuInfos->setObjectName(QStringLiteral("mnuInfos"));
+
+    m_mnuResHD = barre->addMenu(QStringLiteral("&Résultats des élèves sur Disque Dur..."));
+    m_mnuResHD->setObjectName(QStringLiteral("mnuResHD"));
+    ajouteItem(m_mnuResHD, "mnuEcriCodHD", QStringLiteral("&L'enseignant écrit son code secret..."), true);
+    ajouteItem(m_mnuResHD, "mnuVerrouHD", QStringLiteral("&Verrouillage de la zone protégée"), false);
+    ajouteItem(m_mnuResHD, "mnuResElvHD", QStringLiteral("Voir les &résultats par élève"), false);
+    ajouteItem(m_mnuResHD, "mnuResExerHD", QStringLiteral("Voir les résultats par e&xercice"), false);
+    ajouteItem(m_mnuResHD, "mnuLireCodSHD", QStringLiteral("Lire les &codes secrets des élèves..."), false);
+    ajouteItem(m_mnuResHD, "mnuChangeCodEnseignHD", QStringLiteral("C&hanger le code secret de l'enseignant..."),
+               false);
+    ajouteItem(m_mnuResHD, "mnuEffElvHD", QStringLiteral("E&ffacer un élève de la liste..."), false);
+    ajouteItem(m_mnuResHD, "mnuRazHD", QStringLiteral("Remise à &zéro des résultats..."), false);
+    ajouteItem(m_mnuResHD, "mnuDesInstal", QStringLiteral("&Désinstallation"), false);
+    ajouteItem(m_mnuResHD, "mnuBasculeD", QStringLiteral("&Basculer les résultats sur disquette individuelle"), false);
+
+    m_mnuResD = barre->addMenu(QStringLiteral("&Résultats disquette individuelle..."));
+    m_mnuResD->setObjectName(QStringLiteral("mnuResD"));
+    ajouteItem(m_mnuResD, "mnuEcriCodD", QStringLiteral("&L'enseignant écrit son code secret..."), true);
+    ajouteItem(m_mnuResD, "mnuVerrouD", QStringLiteral("&Verrouillage de la zone protégée"), false);
+    ajouteItem(m_mnuResD, "mnuLireResD", QStringLiteral("Voir les résultats d'une &disquette"), false);
+    ajouteItem(m_mnuResD, "mnuLireCodSElv", QStringLiteral("Lire le &code secret de l'élève"), false);
+    ajouteItem(m_mnuResD, "mnuChangeCodEnseignD", QStringLiteral("C&hanger le code secret de l'enseignant..."), false);
+    ajouteItem(m_mnuResD, "mnuRazD", QStringLiteral("Remettre à &zéro la disquette..."), false);
+    ajouteItem(m_mnuResD, "mnuBasculeHD", QStringLiteral("&Basculer les résultats sur le disque dur"), false);
+
+    m_mnuSignificationLog = barre->addMenu(QStringLiteral("&Précisions sur les logiciels..."));
+    m_mnuSignificationLog->setObjectName(QStringLiteral("mnuSignificationLog"));
+
+    // A click on "Quitter" acts at once: it is an item of the bar itself.
+    m_mnuQuitter = new QAction(QStringLiteral("&Quitter"), this);
+    m_mnuQuitter->setObjectName(QStringLiteral("mnuQuitter"));
+    barre->addAction(m_mnuQuitter);
+    connect(m_mnuQuitter, &QAction::triggered, this, &Depart1::mnuQuitter_Click);
+}
+
+QAction *Depart1::item(const QString &nom) const { return findChild<QAction *>(nom); }
+
+QString litInstallation()
+{
+    Etat &e = etat();
+    {
+        LecteurValeurs f(kFichierSysteme);
+        QString v[5];
+        for (QString &x : v) {
+            if (!f.lit(x))
+                return kFichierSysteme;
+        }
+        e.CodEns = v[0];
+        e.LecteurRes = v[2];
+    }
+    e.PrefixeRes = prefixeLanceur(e.LecteurRes);
+    e.ModeDisq = e.PrefixeRes.isEmpty() ? 0 : 1;
+    {
+        // The active-pupil file of the current folder, in both modes.
+        LecteurValeurs f(kFichierElvActif);
+        QString nom, code, cntr;
+        if (!f.lit(nom) || !f.lit(code) || !f.lit(cntr))
+            return kFichierElvActif;
+        e.NomElv = nom;
+        e.CodElv = code;
+        e.CntrElv = cntr;
+    }
+    return {};
+}
+
+Depart1::Chargement Depart1::charge()
+{
+    echelle::redimensionne(this, 1);
+    m_fichierManquant = litInstallation();
+    if (!m_fichierManquant.isEmpty())
+        return Chargement::Echec;
+    Etat &e = etat();
+    presenteMode(e.ModeDisq);
+
+    if (e.CntrElv == QLatin1String("1")) {
+        if (e.ModeDisq == 0) {
+            SauveEA(e.PrefixeRes, e.NomElv, e.CodElv, QStringLiteral("0"));
+            return Chargement::VersChoix;
+        }
+        // Floppy pupils leave their return flag on their floppy. A "1" left
+        // here from hard-disk days is cleared where it was read, so that it
+        // neither sends a floppy machine to the choice page for ever nor
+        // overwrites the floppy owner's active-pupil file.
+        ecritTout(kFichierElvActif, {e.NomElv, e.CodElv, QStringLiteral("0")});
+        e.CntrElv = QStringLiteral("0");
+    }
+    m_lblAuteur->setText(QStringLiteral("LOGICIELS  SORBEL") + QLatin1Char('\n')
+                         + QStringLiteral("Cycle 3 - Sixième  -  ") + QStringLiteral("Français - Math"));
+    return Chargement::Afficher;
+}
+
+void Depart1::presenteMode(int modeDisq)
+{
+    if (modeDisq == 0)
+        m_cmdBonjour->setText(QStringLiteral("BONJOUR. Pour travailler, clique ici."));
+    else
+        m_cmdBonjour->setText(QStringLiteral("BONJOUR. Insère ta disquette et clique ici."));
+    m_mnuResHD->menuAction()->setVisible(modeDisq == 0);
+    m_mnuResD->menuAction()->setVisible(modeDisq != 0);
+}
+
+void Depart1::cmdBonjour_Click()
+{
+    if (etat().ModeDisq == 1) {
+        // A readable floppy with an active-pupil file is needed.
+        const QString fichier = QStringLiteral("a:") + kFichierElvActif;
+        for (;;) {
+            const int err = litValeurs(fichier).erreur;
+            if (err == erreur::Aucune)
+                break;
+            if (err == erreur::DisqueNonPret) {
+                const Bouton b = plateforme::messages().montre(QStringLiteral("Place ta disquette et clique sur OK."),
+                                                               QStringLiteral("DISQUETTE ABSENTE OU NON FORMATEE"),
+                                                               Boutons::OKAnnuler);
+                if (b == Bouton::OK)
+                    continue;
+                return;
+            }
+            if (err == erreur::FichierIntrouvable) {
+                // A floppy that has not been used yet.
+                if (creeVide(fichier) != erreur::Aucune)
+                    return;
+                break;
+            }
+            return;
+        }
+    }
+    ouvreIdentification();
+}
+
+void Depart1::mnuQuitter_Click()
+{
+    const Bouton b = plateforme::messages().montre(QStringLiteral("Souhaitez-vous vraiment quitter les Logiciels SORBEL ?"),
+                                                   QStringLiteral("CONFIRMEZ"), Boutons::OuiNon);
+    if (b == Bouton::Oui)
+        termineLanceur();
+}
+
+void Depart1::closeEvent(QCloseEvent *e)
+{
+    // The window's own close button asks like "Quitter"; the page flow
+    // closes the page directly.
+    if (e->spontaneous()) {
+        e->ignore();
+        mnuQuitter_Click();
+        return;
+    }
+    QMainWindow::closeEvent(e);
+}
+}

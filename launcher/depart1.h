@@ -1,0 +1,75 @@
+// Welcome page of the launcher: title, greeting button, the menu bar with
+// the teacher menus. The teacher zone and the information pages hook
+// into the menus and into the page's client area (zone()).
+#pragma once
+
+#include <QMainWindow>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QPushButton;
+
+namespace lanceur {
+
+class Depart1 : public QMainWindow {
+    Q_OBJECT
+public:
+    // What the load found out.
+    enum class Chargement {
+        Afficher,   // show the welcome page
+        VersChoix,  // the pupil came back for another exercise: open the choice page
+        Echec,      // an installation file is missing or short: the launcher ends
+    };
+
+    explicit Depart1(QWidget *parent = nullptr);
+
+    // The load work: rescale, settings, storage mode, active-pupil file.
+    Chargement charge();
+    // After Echec: the installation file that is missing or short.
+    QString fichierManquant() const { return m_fichierManquant; }
+
+    // Shows the storage mode: greeting caption and which teacher menu.
+    void presenteMode(int modeDisq);
+
+    // The area that holds the page's controls (below the menu bar), on the
+    // design grid.
+    QWidget *zone() const { return m_zone; }
+    QMenu *menuInfos() const { return m_mnuInfos; }
+    QMenu *menuResHD() const { return m_mnuResHD; }
+    QMenu *menuResD() const { return m_mnuResD; }
+    QMenu *menuSignificationLog() const { return m_mnuSignificationLog; }
+    QAction *actionQuitter() const { return m_mnuQuitter; }
+    // A menu item by its name ("mnuEcriCodHD", "mnuBasculeD", ...).
+    QAction *item(const QString &nom) const;
+
+    // Handlers.
+    void cmdBonjour_Click();
+    void mnuQuitter_Click();
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    void construitMenus();
+    QAction *ajouteItem(QMenu *menu, const char *nom, const QString &texte, bool actif);
+
+    QWidget *m_zone = nullptr;
+    QFrame *m_shpRectTitre = nullptr;
+    QLabel *m_lblTitre = nullptr;
+    QPushButton *m_cmdBonjour = nullptr;
+    QLabel *m_lblAuteur = nullptr;
+    QMenu *m_mnuInfos = nullptr;
+    QMenu *m_mnuResHD = nullptr;
+    QMenu *m_mnuResD = nullptr;
+    QMenu *m_mnuSignificationLog = nullptr;
+    QAction *m_mnuQuitter = nullptr;
+    QString m_fichierManquant;
+};
+
+// Reads "systeme.gen" and the active-pupil file of the current folder into
+// the launcher state. Returns the name of a missing or short file, or an
+// empty text when both were read.
+QString litInstallation();
+}

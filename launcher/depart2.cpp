@@ -1,0 +1,397 @@
+#include "depart2.h"
+
+#include "controles.h"
+#include "echelle.h"
+#include "etat.h"
+#include "linefile.h"
+#include "listeeleves.h"
+#include "navigation.h"
+#include "platform.h"
+#include "records.h"
+#include "texte.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <functional>
+
+namespace lanceur {
+
+using namespace cadre;
+
+namespace {
+
+const QString kDisqueTexte = QStringLiteral("Place ta disquette et clique sur OK.");
+const QString kDisqueTitre = QStringLiteral("DISQUETTE ABSENTE OU NON FORMATEE");
+
+// Runs a file operation; a floppy that is not ready is asked for again
+// until it is there or the pupil gives up. Any other failure is told.
+bool ecritAvecReprise(const std::function<int()> &operation)
+{
+    for (;;) {
+        const int err = operation();
+        if (err == erreur::Aucune)
+            return true;
+        if (err == erreur::DisqueNonPret) {
+            if (plateforme::messages().montre(kDisqueTexte, kDisqueTitre, Boutons::OKAnnuler) == Bouton::OK)
+                continue;
+            return false;
+        }
+        plateforme::messages().montre(
+            QStringLiteral("L'enregistrement n'a pas pu se faire (erreur %1). Prévenez l'enseignant.").arg(err),
+            QStringLiteral("ENREGISTREMENT IMPOSSIBLE"), Boutons::OK);
+        return false;
+    }
+}
+
+bool estEntree(const QKeyEvent *k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; }
+}
+
+Depart2::Depart2(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("depart2"));
+    setWindowTitle(QStringLiteral("Identification "));
+    // No window-control box.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFont(fontDesign(QStringLiteral("MS Sans Serif"), 8.25));
+
+    m_lblConsigne1 = controles::etiquette(this, QStringLiteral("lblConsigne1"), QString(), 360, 240, 3735, 1095);
+    couleurs(m_lblConsigne1, QColor(0xFF, 0xFF, 0x00), QColor(0x00, 0x00, 0xC0));
+    controles::bordure(m_lblConsigne1);
+    echelle::police(m_lblConsigne1, QStringLiteral("MS Sans Serif"), 9.75);
+    m_lblConsigne1->setWordWrap(false);
+    m_lblConsigne1->hide();
+
+    m_lstDesEleves = controles::liste(this, QStringLiteral("lstDesEleves"), 360, 1440, 3735, 4740);
+    m_lstDesEleves->hide();
+    m_lstDesEleves->installEventFilter(this);
+    connect(m_lstDesEleves, &QListWidget::itemDoubleClicked, this, &Depart2::lstDesEleves_DblClick);
+
+    m_fraCadreNom = controles::cadre(this, QStringLiteral("fraCadreNom"),
+                                     QStringLiteral("Ecris ton nom et appuie sur ENTREE (ESC=Retour)"), 4080, 480,
+                                     3855, 1095);
+    m_fraCadreNom->hide();
+    m_txtNom = controles::zoneTexte(m_fraCadreNom, QStringLiteral("txtNom"), 960, 360, 1935, 375);
+    m_txtNom->setAlignment(Qt::AlignCenter);
+    m_txtNom->setMaxLength(16);
+    m_txtNom->installEventFilter(this);
+
+    m_lblBonjourMachin = controles::etiquette(this, QStringLiteral("lblBonjourMachin"), QString(), 4200, 2040, 3735,
+                                              1935);
+    couleurs(m_lblBonjourMachin, QColor(0x00, 0xFF, 0xFF), QColor(0x00, 0x00, 0xFF));
+    controles::bordure(m_lblBonjourMachin);
+    m_lblBonjourMachin->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    echelle::police(m_lblBonjourMachin, QStringLiteral("Times New Roman"), 9.75, true);
+    m_lblBonjourMachin->hide();
+
+    m_txtEcrisCode2 = controles::zoneTexte(this, QStringLiteral("txtEcrisCode2"), 5040, 3840, 2055, 360);
+    m_txtEcrisCode2->setEchoMode(QLineEdit::Password);
+    m_txtEcrisCode2->setMaxLength(16);
+    echelle::police(m_txtEcrisCode2, QStringLiteral("MS Sans Serif"), 9.75, true);
+    m_txtEcrisCode2->hide();
+    m_txtEcrisCode2->installEventFilter(this);
+
+    m_txtEcrisCode = controles::zoneTexte(this, QStringLiteral("txtEcrisCode"), 5040, 4080, 2055, 285);
+    m_txtEcrisCode->setMaxLength(16);
+    m_txtEcrisCode->hide();
+    m_txtEcrisCode->installEventFilter(this);
+
+    m_cmdRetour = controles::bouton(this, QStringLiteral("cmdRetour"), QStringLiteral("RETOUR"), 5040, 4920, 2175,
+                                    1095);
+    echelle::police(m_cmdRetour, QStringLiteral("MS Sans Serif"), 12, true);
+    m_cmdRetour->setAutoDefault(false);
+    connect(m_cmdRetour, &QPushButton::clicked, this, &Depart2::cmdRetour_Click);
+}
+
+Depart2::Chargement Depart2::charge()
+{
+    echelle::redimensionne(this, 1);
+    Etat &e = etat();
+    e.NbElv = 0;
+    e.NomsElv.clear();
+    e.CodsElv.clear();
+
+    if (e.ModeDisq == 1) {
+        // The floppy's active-pupil file, to its end, three items at a time.
+        const QString fichier = QStringLiteral("a:") + kFichierElvActif;
+        Lecture l;
+        for (;;) {
+            l = litValeurs(fichier);
+            if (l.erreur != erreur::DisqueNonPret)
+                break;
+            if (plateforme::messages().montre(kDisqueTexte, kDisqueTitre, Boutons::OKAnnuler) != Bouton::OK)
+                return Chargement::Retour;
+        }
+        if (l.erreur != erreur::Aucune && l.erreur != erreur::FichierIntrouvable)
+            return Chargement::Retour;
+        if (l.valeurs.isEmpty()) {
+            // A floppy that nobody has used yet.
+            m_fraCadreNom->show();
+            m_focusInitial = m_txtNom;
+            return Chargement::Pret;
+        }
+        const int debut = int((l.valeurs.size() - 1) / 3) * 3;
+        e.NomElv = l.valeurs.value(debut);
+        e.CodElv = l.valeurs.value(debut + 1);
+        e.CntrElv = l.valeurs.value(debut + 2);
+        montreCodeConnu(QStringLiteral("\nBonjour ") + e.NomElv
+                        + QStringLiteral(". Tape ton code secret et appuie sur ENTREE. (ESC=Retour)"));
+        return Chargement::Pret;
+    }
+
+    LecteurValeurs f(kFichierElvActif);
+    QString nom, code, cntr;
+    if (!f.lit(nom) || !f.lit(code) || !f.lit(cntr)) {
+        termineSurFichierManquant(kFichierElvActif);
+        return Chargement::Fin;
+    }
+    e.NomElv = nom;
+    e.CodElv = code;
+    e.CntrElv = cntr;
+    m_focusInitial = m_txtNom;
+
+    if (e.NomElv == kToutDebut) {
+        // Fresh installation: nobody is registered yet.
+        creeVide(kFichierListeElv);
+        m_fraCadreNom->show();
+        return Chargement::Pret;
+    }
+    m_lblConsigne1->setText(QStringLiteral("\n Voici les élèves que je connais.\n Si tu vois ton nom, clique 2 fois "
+                                           "dessus.\n                         Sinon, écris ton nom ici. --->"));
+    m_lblConsigne1->show();
+    m_fraCadreNom->show();
+    const resultats::ListeEleves liste = resultats::ChargeListElvAvecMessage();
+    e.NbElv = liste.nombre();
+    e.NomsElv = liste.noms;
+    e.CodsElv = liste.codes;
+    m_lstDesEleves->addItems(e.NomsElv);
+    m_lstDesEleves->show();
+    return Chargement::Pret;
+}
+
+void Depart2::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    if (m_focusInitial && m_focusInitial->isVisibleTo(this))
+        m_focusInitial->setFocus();
+}
+
+void Depart2::montreCodeConnu(const QString &texte)
+{
+    m_lblBonjourMachin->setText(texte);
+    const QRect d = echelle::placeDesign(m_lblBonjourMachin);
+    echelle::place(m_lblBonjourMachin, d.x(), d.y(), d.width(), 1200);
+    m_lblBonjourMachin->show();
+    m_txtEcrisCode2->show();
+    m_txtEcrisCode2->setFocus();
+    m_focusInitial = m_txtEcrisCode2;
+}
+
+void Depart2::lstDesEleves_DblClick()
+{
+    const int i = m_lstDesEleves->currentRow();
+    if (i < 0 || !m_lstDesEleves->currentItem()->isSelected())
+        return;
+    m_choisi = i;
+    m_lstDesEleves->hide();
+    m_fraCadreNom->hide();
+    m_lblConsigne1->hide();
+    etat().NomElv = m_lstDesEleves->item(i)->text();
+    montreCodeConnu(QStringLiteral("\nBonjour ") + etat().NomElv
+                    + QStringLiteral("\nEcris ton code secret et appuie sur ENTREE. (ESC = Retour)"));
+}
+
+bool Depart2::eventFilter(QObject *o, QEvent *e)
+{
+    if (e->type() == QEvent::KeyPress) {
+        auto *k = static_cast<QKeyEvent *>(e);
+        if (o == m_lstDesEleves)
+            return lstDesEleves_KeyPress(k);
+        if (o == m_txtEcrisCode2)
+            return txtEcrisCode2_KeyPress(k);
+        if (o == m_txtNom)
+            return txtNom_KeyPress(k);
+        if (o == m_txtEcrisCode)
+            return txtEcrisCode_KeyPress(k);
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+bool Depart2::lstDesEleves_KeyPress(QKeyEvent *k)
+{
+    if (estEntree(k)) {
+        lstDesEleves_DblClick();
+        return true;
+    }
+    switch (k->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return false;
+    default:
+        return true;
+    }
+}
+
+bool Depart2::txtEcrisCode2_KeyPress(QKeyEvent *k)
+{
+    if (estEntree(k)) {
+        valideCode();
+        return true;
+    }
+    if (k->key() == Qt::Key_Escape) {
+        retourAccueil();
+        return true;
+    }
+    return false;
+}
+
+bool Depart2::txtNom_KeyPress(QKeyEvent *k)
+{
+    if (estEntree(k)) {
+        valideNom();
+        return true;
+    }
+    if (k->key() == Qt::Key_Escape) {
+        retourAccueil();
+        return true;
+    }
+    const QString t = k->text();
+    if (t.size() != 1 || (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        return false;
+    const QChar c = t.at(0);
+    // No blanks and nothing past 'z' (accented letters among them).
+    if (c == QLatin1Char(' ') || c.unicode() >= 123)
+        return true;
+    if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) {
+        m_txtNom->insert(QString(c.toUpper()));
+        return true;
+    }
+    return false;
+}
+
+bool Depart2::txtEcrisCode_KeyPress(QKeyEvent *k)
+{
+    if (estEntree(k)) {
+        enregistreNouvel();
+        return true;
+    }
+    return false;
+}
+
+void Depart2::valideCode()
+{
+    Etat &e = etat();
+    QString attendu = e.ModeDisq == 0 ? e.CodsElv.value(m_choisi) : e.CodElv;
+    ascii_ansi(attendu, TableAccents::Lanceur);
+    if (m_txtEcrisCode2->text() != attendu) {
+        m_txtEcrisCode2->clear();
+        plateforme::messages().montre(QString(), QStringLiteral("Code secret non valable"), Boutons::OK);
+        m_txtEcrisCode2->setFocus();
+        return;
+    }
+    if (!ecritAvecReprise([&] { return SauveEA(e.PrefixeRes, e.NomElv, e.CodElv, QStringLiteral("0")); }))
+        return;
+    versChoix();
+}
+
+void Depart2::valideNom()
+{
+    const QString nom = m_txtNom->text();
+    if (nom.isEmpty())
+        return;
+    const Etat &e = etat();
+    for (int i = 0; i < e.NbElv && i < m_lstDesEleves->count(); ++i) {
+        if (m_lstDesEleves->item(i)->text() == nom) {
+            plateforme::messages().montre(QString(), QStringLiteral("Ce nom a déjà été utilisé."), Boutons::OK);
+            m_txtNom->clear();
+            return;
+        }
+    }
+    const QString refus = refusNomEleve(nom);
+    if (!refus.isEmpty()) {
+        plateforme::messages().montre(refus, QStringLiteral("NOM REFUSE"), Boutons::OK);
+        m_txtNom->selectAll();
+        return;
+    }
+    m_nouveauNom = nom;
+    m_lstDesEleves->hide();
+    m_fraCadreNom->hide();
+    m_lblConsigne1->hide();
+    m_lblBonjourMachin->setText(QStringLiteral("\nBonjour ") + nom
+                                + QStringLiteral("\n Pour protéger ton travail, tu auras besoin d'un code secret. "
+                                                 "Invente ce code, écris-le ci-dessous et RETIENS-LE BIEN. Puis "
+                                                 "appuie sur ENTREE."));
+    m_lblBonjourMachin->show();
+    m_txtEcrisCode->show();
+    m_txtEcrisCode->setFocus();
+}
+
+void Depart2::enregistreNouvel()
+{
+    const QString code = m_txtEcrisCode->text();
+    const QString refus = refusCode(code);
+    if (!refus.isEmpty()) {
+        plateforme::messages().montre(refus, QStringLiteral("CODE REFUSE"), Boutons::OK);
+        m_txtEcrisCode->selectAll();
+        m_txtEcrisCode->setFocus();
+        return;
+    }
+    Etat &e = etat();
+    const QString &nom = m_nouveauNom;
+    QString fichierRes;
+    if (e.ModeDisq == 1) {
+        if (!ecritAvecReprise([&] { return SauveEA(QStringLiteral("a:"), nom, code, QStringLiteral("0")); }))
+            return;
+        e.NomElv = nom;
+        e.CodElv = code;
+        fichierRes = QStringLiteral("a:") + nom + QStringLiteral(".res");
+    } else {
+        if (!ecritAvecReprise([&] { return ajoute(kFichierListeElv, {nom, code}); }))
+            return;
+        e.NomElv = nom;
+        if (!ecritAvecReprise([&] { return SauveEA(QString(), nom, e.CodElv, QStringLiteral("0")); }))
+            return;
+        fichierRes = nom + QStringLiteral(".res");
+    }
+    if (!ecritAvecReprise([&] { return creeVide(fichierRes); }))
+        return;
+    versChoix();
+}
+
+void Depart2::versChoix()
+{
+    etat().PageSuiv = 2;
+    close();
+    ouvreParEcranAttente();
+}
+
+void Depart2::retourAccueil()
+{
+    close();
+    ouvreAccueil();
+}
+
+void Depart2::cmdRetour_Click() { retourAccueil(); }
+
+void Depart2::closeEvent(QCloseEvent *e)
+{
+    // The page has no close button: it is left by its own ways only.
+    if (e->spontaneous()) {
+        e->ignore();
+        return;
+    }
+    QWidget::closeEvent(e);
+}
+}

@@ -1,0 +1,79 @@
+#include "gestioneleves.h"
+
+#include "linefile.h"
+#include "listeeleves.h"
+#include "records.h"
+#include "texte.h"
+
+namespace lanceur {
+
+bool nomEleveSur(const QString &nom)
+{
+    if (nom.isEmpty() || !cadre::refusNomEleve(nom).isEmpty())
+        return false;
+    // The suite's own ".res" files are never a pupil's.
+    return nom.compare(QStringLiteral("listelv"), Qt::CaseInsensitive) != 0
+        && nom.compare(QStringLiteral("elvactif"), Qt::CaseInsensitive) != 0;
+}
+
+QStringList entreesCodes(const resultats::ListeEleves &liste)
+{
+    QStringList entrees;
+    for (int i = 0; i < liste.nombre(); ++i)
+        entrees.append(liste.noms.at(i) + QStringLiteral(" --> ")
+                       + cadre::ascii_ansi_copie(liste.codes.at(i), cadre::TableAccents::Lanceur));
+    return entrees;
+}
+
+int enregistreSuppressions(const QStringList &nomsSupp, const QList<bool> &marques)
+{
+    QStringList aEffacer;
+    const int err = cadre::reecrit(cadre::kFichierListeElv, [&](const QStringList &valeurs) {
+        QStringList gardees;
+        int i = 0;
+        for (; 2 * i + 1 < valeurs.size(); ++i) {
+            const QString &nom = valeurs.at(2 * i);
+            const bool marque = i < marques.size() && marques.at(i) && i < nomsSupp.size() && nomsSupp.at(i) == nom;
+            if (marque)
+                aEffacer.append(nom);
+            else
+                gardees << nom << valeurs.at(2 * i + 1);
+        }
+        // A name left without its code is carried over as it is.
+        gardees << valeurs.mid(2 * i);
+        return gardees;
+    });
+    if (err)
+        return err;
+    for (const QString &nom : aEffacer)
+        if (nomEleveSur(nom))
+            cadre::efface(nom + QStringLiteral(".res"));
+    return 0;
+}
+
+int effaceTousLesResultats()
+{
+    if (!cadre::existe(cadre::kFichierListeElv))
+        return cadre::erreur::FichierIntrouvable;
+    const cadre::Lecture l = cadre::litValeurs(cadre::kFichierListeElv);
+    if (!l.ok())
+        return l.erreur;
+    for (int i = 0; i + 1 < l.valeurs.size(); i += 2) {
+        const QString &nom = l.valeurs.at(i);
+        if (nomEleveSur(nom))
+            cadre::efface(nom + QStringLiteral(".res"));
+    }
+    return cadre::creeVide(cadre::kFichierListeElv);
+}
+
+ProprietaireDisquette litProprietaireDisquette(bool complet)
+{
+    ProprietaireDisquette p;
+    cadre::LecteurValeurs f(QStringLiteral("a:") + cadre::kFichierElvActif);
+    int cntr = 0;
+    if (f.lit(p.nom) && complet && f.lit(p.code) && f.litEntier(cntr))
+        p.code = cadre::ascii_ansi_copie(p.code, cadre::TableAccents::Lanceur);
+    p.erreur = f.erreur();
+    return p;
+}
+}

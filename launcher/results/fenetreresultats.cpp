@@ -1,0 +1,325 @@
+#include "fenetreresultats.h"
+
+#include "drives.h"
+#include "echelle.h"
+#include "impression.h"
+#include "listeeleves.h"
+#include "platform.h"
+#include "rapport.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+namespace resultats {
+namespace {
+
+// The window is laid out at the design scale (15 twips a pixel); its
+// code-set places are in character cells of 120 x 240 twips.
+constexpr int kTwipsCar = 120;
+constexpr int kTwipsLigne = 240;
+constexpr int kAbandonImpression = 2;
+
+int px(int twips) { return qRound(twips / double(cadre::kTwipsParPixel)); }
+
+void placeTwips(QWidget *w, int gauche, int haut, int largeur, int hauteur)
+{
+    w->setGeometry(px(gauche), px(haut), px(largeur), px(hauteur));
+}
+
+void placeCellules(QWidget *w, int gaucheCar, int hautLignes, int largeurCar, int hauteurLignes)
+{
+    placeTwips(w, gaucheCar * kTwipsCar, hautLignes * kTwipsLigne, largeurCar * kTwipsCar,
+               hauteurLignes * kTwipsLigne);
+}
+
+std::function<void()> &retourAccueil()
+{
+    static std::function<void()> f;
+    return f;
+}
+
+// The box shows each CR LF as one line break.
+QString pourAffichage(const QString &texte)
+{
+    QString t = texte;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return t;
+}
+
+// Position in the report text of a position of the report box, where each
+// CR LF is one character.
+qsizetype positionRapport(const QString &texte, qsizetype posBoite)
+{
+    qsizetype i = 0;
+    for (qsizetype vus = 0; vus < posBoite && i < texte.size(); ++vus) {
+        if (texte.at(i) == u'\r' && i + 1 < texte.size() && texte.at(i + 1) == u'\n')
+            i += 2;
+        else
+            ++i;
+    }
+    return i;
+}
+
+QPlainTextEdit *boiteRapport(QWidget *parent, const QString &nom, int gauche, int haut, int largeur, int hauteur)
+{
+    auto *t = new QPlainTextEdit(parent);
+    t->setObjectName(nom);
+    t->setReadOnly(true);
+    t->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QFont f = cadre::fontDesign(QStringLiteral("Courier New"), 8.25);
+    f.setStyleHint(QFont::Monospace);
+    f.setFixedPitch(true);
+    t->setFont(f);
+    t->setTabStopDistance(8 * QFontMetricsF(f).horizontalAdvance(u' '));
+    placeTwips(t, gauche, haut, largeur, hauteur);
+    t->hide();
+    return t;
+}
+}
+
+void definitRetourAccueil(std::function<void()> retour) { retourAccueil() = std::move(retour); }
+
+void ouvreResultats(int modeRes, QWidget *parent)
+{
+    Resultats w(modeRes, parent);
+    w.setWindowState(Qt::WindowMaximized);
+    const int fin = w.exec();
+    if (fin == kAbandonImpression && retourAccueil())
+        retourAccueil()();
+}
+
+Resultats::Resultats(int modeRes, QWidget *parent) : QDialog(parent), m_modeRes(modeRes)
+{
+    construit();
+}
+
+void Resultats::construit()
+{
+    setObjectName(QStringLiteral("Resultats"));
+    setWindowTitle(QStringLiteral("Résultats des élèves"));
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setModal(true);
+    placeTwips(this, 1545, 1890, 6645, 4140);
+
+    m_frame1 = new QGroupBox(QStringLiteral("IMPRESSION"), this);
+    m_frame1->setObjectName(QStringLiteral("Frame1"));
+    placeTwips(m_frame1, 0, 4800, 2415, 2055);
+    m_frame1->setFont(cadre::fontDesign(QStringLiteral("MS Sans Serif"), 8.25, true));
+    m_frame1->setAutoFillBackground(true);
+    cadre::couleurs(m_frame1, QColor(0x00, 0xFF, 0xFF), QColor(0, 0, 0));
+
+    m_optImpTout = new QRadioButton(QStringLiteral("Tout imprimer"), m_frame1);
+    m_optImpTout->setObjectName(QStringLiteral("optImpTout"));
+    placeTwips(m_optImpTout, 240, 240, 1935, 375);
+    m_optImpTout->setChecked(true);
+
+    m_optImpSel = new QRadioButton(QStringLiteral("Imprimer la sélection"), m_frame1);
+    m_optImpSel->setObjectName(QStringLiteral("optImpSel"));
+    placeTwips(m_optImpSel, 240, 600, 1935, 375);
+    m_optImpSel->setEnabled(false);
+
+    m_cmdImpLancer = new QPushButton(QStringLiteral("Lancer l'impression"), m_frame1);
+    m_cmdImpLancer->setObjectName(QStringLiteral("cmdImpLancer"));
+    placeTwips(m_cmdImpLancer, 240, 1080, 1935, 375);
+
+    m_cmdRetour = new QPushButton(QStringLiteral("Retour"), m_frame1);
+    m_cmdRetour->setObjectName(QStringLiteral("cmdRetour"));
+    placeTwips(m_cmdRetour, 240, 1560, 1935, 375);
+    m_cmdRetour->setAutoDefault(false);
+    m_cmdImpLancer->setAutoDefault(false);
+
+    m_txtResult = boiteRapport(this, QStringLiteral("txtResult"), 2400, 0, 1935, 735);
+    m_txtResultEx = boiteRapport(this, QStringLiteral("txtResultEx"), 2400, 0, 3375, 375);
+
+    m_lstListEx = new QListWidget(this);
+    m_lstListEx->setObjectName(QStringLiteral("lstListEx"));
+    placeTwips(m_lstListEx, 360, 1560, 855, 450);
+    m_lstListEx->setFont(cadre::fontDesign(QStringLiteral("MS Sans Serif"), 8.25, true));
+    m_lstListEx->hide();
+
+    m_lstListElv2 = new QListWidget(this);
+    m_lstListElv2->setObjectName(QStringLiteral("lstListElv2"));
+    placeTwips(m_lstListElv2, 0, 2640, 2415, 450);
+    m_lstListElv2->hide();
+
+    connect(m_optImpTout, &QRadioButton::clicked, this, &Resultats::optImpTout_Click);
+    connect(m_cmdImpLancer, &QPushButton::clicked, this, &Resultats::cmdImpLancer_Click);
+    connect(m_cmdRetour, &QPushButton::clicked, this, &Resultats::cmdRetour_Click);
+    connect(m_lstListElv2, &QListWidget::itemClicked, this, &Resultats::lstListElv2_Click);
+    connect(m_lstListEx, &QListWidget::itemClicked, this, &Resultats::lstListEx_Click);
+    for (QObject *o : {static_cast<QObject *>(m_txtResult->viewport()), static_cast<QObject *>(m_txtResultEx->viewport()),
+                       static_cast<QObject *>(m_lstListElv2), static_cast<QObject *>(m_lstListEx)})
+        o->installEventFilter(this);
+}
+
+void Resultats::showEvent(QShowEvent *e)
+{
+    QDialog::showEvent(e);
+    if (!m_active)
+        QTimer::singleShot(0, this, &Resultats::Form_Activate);
+}
+
+bool Resultats::eventFilter(QObject *o, QEvent *e)
+{
+    if (e->type() == QEvent::MouseButtonRelease) {
+        // The box has taken the click into its selection once the event is
+        // through.
+        for (QPlainTextEdit *b : {m_txtResult, m_txtResultEx}) {
+            if (o == b->viewport())
+                QMetaObject::invokeMethod(this, [this, b] { txtResult_Click(b); }, Qt::QueuedConnection);
+        }
+    } else if (e->type() == QEvent::KeyPress) {
+        const int cle = static_cast<QKeyEvent *>(e)->key();
+        if (cle == Qt::Key_Return || cle == Qt::Key_Enter) {
+            if (o == m_lstListElv2 && m_lstListElv2->currentItem()) {
+                lstListElv2_Click();
+                return true;
+            }
+            if (o == m_lstListEx && m_lstListEx->currentItem()) {
+                lstListEx_Click();
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void Resultats::videTextes()
+{
+    m_texteRes.clear();
+    m_texteImp.clear();
+}
+
+void Resultats::Form_Activate()
+{
+    if (m_active)
+        return;
+    m_active = true;
+    auto &boites = cadre::plateforme::messages();
+    switch (m_modeRes) {
+    case ParEleve: {
+        videTextes();
+        m_lstListElv2->clear();
+        placeCellules(m_lstListElv2, 0, 0, 20, 20);
+        const ListeEleves l = ChargeListElvAvecMessage();
+        m_lstListElv2->addItems(l.noms);
+        m_lstListElv2->show();
+        break;
+    }
+    case ParExercice: {
+        videTextes();
+        placeCellules(m_lstListEx, 1, 0, 15, 18);
+        m_lstListEx->addItems(programmesInstalles().installes);
+        m_lstListEx->show();
+        break;
+    }
+    case Disquette: {
+        EleveDisquette e = litEleveDisquette();
+        while (e.erreur == cadre::erreur::DisqueNonPret) {
+            if (boites.montre(kTexteDisquetteAbsente, kTitreDisquetteAbsente, cadre::Boutons::OKAnnuler)
+                != cadre::Bouton::OK)
+                return;
+            e = litEleveDisquette();
+        }
+        if (e.erreur == cadre::erreur::FichierIntrouvable || e.erreur == cadre::erreur::LectureApresFin) {
+            // No active-pupil file, or an empty one: nobody worked on it.
+            const Avis a = avisDisquetteVide();
+            boites.montre(a.texte, a.titre, cadre::Boutons::OK);
+            return;
+        }
+        if (e.erreur)
+            return;
+        videTextes();
+        montreRapport(rapportDisquette(e), m_txtResult);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void Resultats::montreRapport(const Rapport &r, QPlainTextEdit *boite)
+{
+    m_texteRes = r.texte;
+    m_texteImp = r.texteImp;
+    if (boite == m_txtResult && r.premiereLigneSection) {
+        placeCellules(boite, 20, 0, 60, 28);
+        boite->show();
+    }
+    if (r.affiche)
+        boite->setPlainText(pourAffichage(r.texte));
+    for (const Avis &a : r.avis)
+        cadre::plateforme::messages().montre(a.texte, a.titre, cadre::Boutons::OK);
+    if (r.montreListe)
+        m_lstListElv2->show();
+}
+
+void Resultats::lstListElv2_Click()
+{
+    QListWidgetItem *item = m_lstListElv2->currentItem();
+    if (!item)
+        return;
+    videTextes();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const Rapport r = rapportEleve(item->text());
+    QApplication::restoreOverrideCursor();
+    montreRapport(r, m_txtResult);
+}
+
+void Resultats::lstListEx_Click()
+{
+    QListWidgetItem *item = m_lstListEx->currentItem();
+    if (!item)
+        return;
+    videTextes();
+    placeCellules(m_txtResultEx, 20, 0, 60, 28);
+    m_txtResultEx->show();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const Rapport r = rapportExercice(item->text());
+    QApplication::restoreOverrideCursor();
+    montreRapport(r, m_txtResultEx);
+}
+
+void Resultats::optImpTout_Click()
+{
+    m_optImpTout->setChecked(true);
+    m_optImpSel->setEnabled(false);
+    m_texteImp = m_texteRes;
+}
+
+void Resultats::txtResult_Click(QPlainTextEdit *boite)
+{
+    const QTextCursor c = boite->textCursor();
+    const int debut = c.selectionStart();
+    if (debut <= 0)
+        return;
+    m_optImpSel->setEnabled(true);
+    m_optImpSel->setChecked(true);
+    const qsizetype d = positionRapport(m_texteRes, debut);
+    const qsizetype f = positionRapport(m_texteRes, c.selectionEnd());
+    m_texteImp = m_texteRes.mid(d, f - d);
+}
+
+void Resultats::cmdImpLancer_Click()
+{
+    switch (ImprimeRes(m_texteImp)) {
+    case FinImpression::Imprimee:
+        m_texteImp.clear();
+        break;
+    case FinImpression::Annulee:
+        break;
+    case FinImpression::Abandonnee:
+        done(kAbandonImpression);
+        break;
+    }
+}
+
+void Resultats::cmdRetour_Click() { done(QDialog::Rejected); }
+}

@@ -1,0 +1,78 @@
+// The teacher's results window `Resultats`: pupil list or program list,
+// the report in a fixed-pitch box and the printing frame "IMPRESSION".
+// Laid out in character cells (120 x 240 twips), not rescaled.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+#include <functional>
+
+class QGroupBox;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace resultats {
+
+struct Rapport;
+
+// Ways into the window (ModeRes).
+enum ModeRes { ParEleve = 0, ParExercice = 1, Disquette = 2 };
+
+// Builds the window for the way in `modeRes` (0 by pupil, 1 by exercise,
+// 2 pupil's floppy) and shows it modally, maximised; returns when it is
+// closed.
+void ouvreResultats(int modeRes, QWidget *parent);
+
+// What the launcher does after a printing abandon has closed the window
+// (back to its welcome page through the splash page).
+void definitRetourAccueil(std::function<void()> retour);
+
+class Resultats : public QDialog {
+    Q_OBJECT
+public:
+    explicit Resultats(int modeRes, QWidget *parent = nullptr);
+
+    // Prepares the lists or the floppy report for the way in; run once,
+    // when the window first shows.
+    void Form_Activate();
+
+    void lstListElv2_Click();
+    void lstListEx_Click();
+    void optImpTout_Click();
+    // A click in a report box: the selection becomes the print text.
+    void txtResult_Click(QPlainTextEdit *boite);
+    void cmdImpLancer_Click();
+    void cmdRetour_Click();
+
+    const QString &texteRes() const { return m_texteRes; }
+    const QString &texteImp() const { return m_texteImp; }
+    int modeRes() const { return m_modeRes; }
+
+protected:
+    void showEvent(QShowEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+private:
+    void construit();
+    void montreRapport(const Rapport &r, QPlainTextEdit *boite);
+    void videTextes();
+
+    int m_modeRes;
+    bool m_active = false;
+    QString m_texteRes; // TexteRes
+    QString m_texteImp; // TexteImp
+
+    QGroupBox *m_frame1 = nullptr;
+    QRadioButton *m_optImpTout = nullptr;
+    QRadioButton *m_optImpSel = nullptr;
+    QPushButton *m_cmdImpLancer = nullptr;
+    QPushButton *m_cmdRetour = nullptr;
+    QPlainTextEdit *m_txtResult = nullptr;
+    QPlainTextEdit *m_txtResultEx = nullptr;
+    QListWidget *m_lstListEx = nullptr;
+    QListWidget *m_lstListElv2 = nullptr;
+};
+}

@@ -1,0 +1,117 @@
+#include "bahu2.h"
+
+#include "controles.h"
+#include "coquille.h"
+#include "echelle.h"
+#include "etatbahutex.h"
+#include "images.h"
+#include "navigation.h"
+#include "niveaux.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace bahutex {
+
+Bahu2::Bahu2(QWidget *parent) : QWidget(parent)
+{
+    using namespace cadre::controles;
+    setObjectName(QStringLiteral("bahu2"));
+    setWindowTitle(QStringLiteral(" Bahutex - 2 - Présentation"));
+    cadre::coquille::fondDePage(this);
+    // Small title bar with only a close box.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+
+    m_bahut = etiquette(this, QStringLiteral("picBahutex"), QString(), 0, 0, kLargeurBahut, kHauteurBahut);
+    m_bahut->setWordWrap(false);
+    m_tiroir = etiquette(this, QStringLiteral("picTiroir"), QString(), 1440, 6000, 615, 375);
+    m_tiroir->hide();
+
+    m_titre = etiquette(this, QStringLiteral("lblTitre"), QString(), 5040, 240, 4335, 1335);
+    m_titre->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    cadre::echelle::police(m_titre, QStringLiteral("MS Sans Serif"), 24, true);
+
+    m_choix = etiquette(this, QStringLiteral("lblChoixNiv"), QString(), 5040, 1800, 4335, 1095);
+    m_choix->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    cadre::echelle::police(m_choix, QStringLiteral("MS Sans Serif"), 9.75);
+
+    m_liste = liste(this, QStringLiteral("lstChoixNiv"), 6480, 3120, 1695, 300);
+    cadre::echelle::police(m_liste, QStringLiteral("MS Sans Serif"), 9.75);
+    m_liste->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_liste->hide();
+    m_liste->installEventFilter(this);
+    connect(m_liste, &QListWidget::itemDoubleClicked, this, &Bahu2::lstChoixNiv_DblClick);
+
+    m_jeu = bouton(this, QStringLiteral("cmdJeu"), QStringLiteral("Pour  jouer, clique ici. "), 5760, 5400, 3015, 495);
+    m_jeu->hide();
+    connect(m_jeu, &QPushButton::clicked, this, &Bahu2::cmdJeu_Click);
+    auto *regle = bouton(this, QStringLiteral("cmdRegle"), QStringLiteral("Règle du jeu"), 5760, 6000, 3015, 495);
+    connect(regle, &QPushButton::clicked, this, &Bahu2::cmdRegle_Click);
+    auto *retour = bouton(this, QStringLiteral("cmdRetour"), QStringLiteral("RETOUR"), 120, 6000, 1215, 495);
+    connect(retour, &QPushButton::clicked, this, &Bahu2::cmdRetour_Click);
+}
+
+void Bahu2::chargement()
+{
+    cadre::echelle::redimensionne(this, 1);
+
+    QStringList manquantes;
+    m_bahut->setPixmap(QPixmap::fromImage(bahutFerme(&manquantes)));
+    m_bahut->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_tiroir->setPixmap(chargeImage(QStringLiteral("tiroir.bmp")));
+    signaleImagesManquantes(manquantes);
+
+    m_titre->setText(QStringLiteral("L'BAHUTEX\nAUX TRESORS"));
+    EtatJeu &jeu = etatJeu();
+    m_choix->setText(texteChoixNiveau(jeu.niveauAtteint));
+    if (jeu.niveauAtteint <= 1) {
+        m_jeu->show();
+        jeu.niveauChoisi = 1;
+        return;
+    }
+    m_jeu->hide();
+    m_liste->clear();
+    m_liste->addItems(lignesChoixNiveau(jeu.niveauAtteint));
+    const QRect place = cadre::echelle::placeDesign(m_liste);
+    cadre::echelle::place(m_liste, place.x(), place.y(), place.width(), jeu.niveauAtteint * 270);
+    m_liste->show();
+}
+
+void Bahu2::joue(int niveau)
+{
+    etatJeu().niveauChoisi = niveau;
+    close();
+    ouvrePage(PageJeu);
+}
+
+void Bahu2::cmdJeu_Click() { joue(1); }
+
+void Bahu2::cmdRegle_Click() { joue(0); }
+
+void Bahu2::cmdRetour_Click() { close(); }
+
+void Bahu2::lstChoixNiv_DblClick()
+{
+    const int ligne = m_liste->currentRow();
+    if (ligne >= 0)
+        joue(ligne + 1);
+}
+
+bool Bahu2::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == m_liste && e->type() == QEvent::KeyPress) {
+        auto *touche = static_cast<QKeyEvent *>(e);
+        if (touche->key() == Qt::Key_Return || touche->key() == Qt::Key_Enter) {
+            lstChoixNiv_DblClick();
+            return true;
+        }
+        // Typed characters are discarded; keys that type nothing (arrows,
+        // page keys) still move the selection.
+        if (!touche->text().isEmpty() && touche->text().at(0).isPrint())
+            return true;
+    }
+    return QWidget::eventFilter(o, e);
+}
+}

@@ -1,0 +1,96 @@
+#include "images.h"
+
+#include "echelle.h"
+#include "linefile.h"
+#include "platform.h"
+
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace bahutex {
+
+QPixmap chargeImage(const QString &nom, QStringList *manquantes)
+{
+    QPixmap image;
+    const QString chemin = cadre::lecteurs::chemin(nom);
+    if (QFileInfo(chemin).isFile())
+        image.load(chemin);
+    if (image.isNull() && manquantes && !manquantes->contains(nom))
+        manquantes->append(nom);
+    return image;
+}
+
+void signaleImagesManquantes(const QStringList &manquantes)
+{
+    if (manquantes.isEmpty())
+        return;
+    const QString noms = QLatin1Char('"') + manquantes.join(QStringLiteral("\", \"")) + QLatin1Char('"');
+    const QString texte = manquantes.size() == 1
+        ? QStringLiteral("Le fichier d'image %1 est absent ou abîmé : le dessin sera incomplet. Préviens ton maître.")
+        : QStringLiteral("Les fichiers d'images %1 sont absents ou abîmés : le dessin sera incomplet. "
+                         "Préviens ton maître.");
+    cadre::plateforme::messages().montre(texte.arg(noms), QStringLiteral("IMAGE ABSENTE"), cadre::Boutons::OK);
+}
+
+QPoint origineTiroir(int d)
+{
+    int c = d % 4;
+    int r = d / 4 + 1;
+    if (c == 0) {
+        c = 4;
+        r -= 1;
+    }
+    return QPoint(507 + kLargeurCase * (c - 1), 775 + kHauteurCase * (r - 1));
+}
+
+QImage bahutFerme(QStringList *manquantes)
+{
+    const int t = cadre::kTwipsParPixel;
+    QImage bahut(kLargeurBahut / t, kHauteurBahut / t, QImage::Format_RGB32);
+    bahut.fill(QColor(0xC0, 0xC0, 0xC0));
+    QPainter p(&bahut);
+    const QPixmap fond = chargeImage(QStringLiteral("bahutex.bmp"), manquantes);
+    if (!fond.isNull())
+        p.drawPixmap(0, 0, fond);
+    const QPixmap tiroir = chargeImage(QStringLiteral("tiroir.bmp"), manquantes);
+    if (!tiroir.isNull()) {
+        for (int d = 1; d <= 24; ++d) {
+            const QPoint o = origineTiroir(d);
+            p.drawPixmap(qRound(o.x() / double(t)), qRound(o.y() / double(t)), tiroir);
+        }
+    }
+    return bahut;
+}
+
+QPixmap imageTitre()
+{
+    // Drawn four times finer than its 78 x 37 design pixels, so that the
+    // title zoom stays sharp.
+    constexpr int f = 4;
+    QPixmap image(78 * f, 37 * f);
+    image.fill(QColor(0x00, 0x00, 0xFF));
+    QPainter p(&image);
+    const QColor magenta(0xFF, 0x00, 0xFF), vert(0x00, 0xFF, 0x00);
+    const int tiers = 26 * f;
+    const QColor haut[3] = {magenta, vert, magenta};
+    const QColor bas[3] = {vert, magenta, vert};
+    for (int i = 0; i < 3; ++i) {
+        p.fillRect(i * tiers, 2 * f, tiers, 3 * f, haut[i]);
+        p.fillRect(i * tiers, 32 * f, tiers, 3 * f, bas[i]);
+    }
+    QFont police = cadre::fontDesign(QStringLiteral("Arial"), 10, true);
+    // The largest letters that fit the picture's width.
+    int taille = 24 * f;
+    do {
+        police.setPixelSize(taille);
+        taille -= f / 2;
+    } while (taille > f && QFontMetrics(police).horizontalAdvance(QStringLiteral("BAHUTEX")) > 72 * f);
+    p.setFont(police);
+    p.setPen(QColor(0xFF, 0xFF, 0x00));
+    p.drawText(QRect(0, 6 * f, 78 * f, 25 * f), Qt::AlignCenter, QStringLiteral("BAHUTEX"));
+    p.end();
+    image.setDevicePixelRatio(f);
+    return image;
+}
+}

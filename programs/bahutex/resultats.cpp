@@ -1,0 +1,71 @@
+#include "resultats.h"
+
+#include "controles.h"
+#include "coquille.h"
+#include "coquillefintravail.h"
+#include "drives.h"
+#include "echelle.h"
+#include "etatbahutex.h"
+#include "niveaux.h"
+#include "platform.h"
+
+#include <QLabel>
+
+namespace bahutex {
+
+Resultats::Resultats(QWidget *parent) : QWidget(parent)
+{
+    using namespace cadre::controles;
+    setObjectName(QStringLiteral("Resultats"));
+    setWindowTitle(QStringLiteral("BAHUTEX - Résultats"));
+    cadre::coquille::fondDePage(this);
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+
+    const QColor cyan(0x00, 0xFF, 0xFF);
+    auto *titre = etiquette(this, QStringLiteral("lblTitre"), QStringLiteral("RESULTATS "), 2520, 360, 4815, 855);
+    cadre::couleurs(titre, cyan, QColor());
+    titre->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    cadre::echelle::police(titre, QStringLiteral("Times New Roman"), 36, true);
+
+    auto *resultat = etiquette(this, QStringLiteral("lblResult"), QString(), 120, 1680, 9375, 2175);
+    cadre::couleurs(resultat, cyan, QColor());
+    resultat->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    cadre::echelle::police(resultat, QStringLiteral("MS Sans Serif"), 12);
+
+    new cadre::CadreFinTravail(this, {QRect(2160, 4200, 5535, 1575), QRect(120, 360, 2055, 375),
+                                      QRect(2280, 360, 3135, 360), QRect(1440, 960, 2775, 375)});
+}
+
+void Resultats::chargement()
+{
+    cadre::echelle::redimensionne(this, 1);
+    EtatJeu &jeu = etatJeu();
+    findChild<QLabel *>(QStringLiteral("lblResult"))->setText(texteResultats(jeu.niveauChoisi, jeu.messageFinal));
+    if (jeu.sauve == 1)
+        sauveNiveau();
+    jeu.sauve = 0;
+}
+
+void Resultats::sauveNiveau()
+{
+    EtatJeu &jeu = etatJeu();
+    cadre::EtatCoquille &e = cadre::coquille::etat();
+    e.resultat = jeu.resultat;
+    int err = cadre::coquille::sauveResultat();
+    while (err) {
+        const QString texte = err == cadre::erreur::DisqueNonPret
+            ? QStringLiteral("Ton nouveau niveau n'a pas pu être enregistré : ta disquette n'est pas dans le lecteur.\n"
+                             "Place ta disquette et clique sur OK, ou clique sur Annuler pour continuer sans enregistrer.")
+            : QStringLiteral("Ton nouveau niveau n'a pas pu être enregistré dans ton fichier de résultats.\n"
+                             "Clique sur OK pour essayer encore, ou sur Annuler pour continuer sans enregistrer.");
+        if (cadre::plateforme::messages().montre(texte, QStringLiteral("ENREGISTREMENT IMPOSSIBLE"),
+                                                 cadre::Boutons::OKAnnuler)
+            != cadre::Bouton::OK)
+            break;
+        err = cadre::coquille::sauveResultat();
+    }
+    // Not stored: the level stays reached for the rest of the run and is
+    // stored at the next reading of the results file that succeeds.
+    jeu.niveauNonSauve = err ? jeu.niveauAtteint : 0;
+}
+}

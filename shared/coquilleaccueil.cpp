@@ -1,0 +1,298 @@
+#include "coquilleaccueil.h"
+
+#include "attente.h"
+#include "controles.h"
+#include "coquille.h"
+#include "coquilleinfos.h"
+#include "drives.h"
+#include "echelle.h"
+#include "platform.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QGroupBox>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+namespace cadre {
+namespace {
+
+// Transparent layer above the title where the title zoom draws; it lets
+// every click through to the controls below.
+class Calque : public QWidget {
+public:
+    Calque(QWidget *parent, const QImage *image) : QWidget(parent), m_image(image)
+    {
+        setObjectName(QStringLiteral("calqueDessin"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.drawImage(0, 0, *m_image);
+    }
+
+private:
+    const QImage *m_image;
+};
+} // namespace
+
+PageAccueil::PageAccueil(QWidget *parent) : QWidget(parent)
+{
+    const ParametresProgramme &p = coquille::parametres();
+    setObjectName(QStringLiteral("PageAccueil"));
+    setWindowTitle(p.titreAccueil);
+    coquille::fondDePage(this);
+    // No window-control box: the pupil leaves through the quit menu.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+
+    auto *disposition = new QVBoxLayout(this);
+    disposition->setContentsMargins(0, 0, 0, 0);
+    disposition->setSpacing(0);
+    m_menus = new QMenuBar(this);
+    m_menus->setObjectName(QStringLiteral("barreMenus"));
+    disposition->setMenuBar(m_menus);
+    m_client = new QWidget(this);
+    m_client->setObjectName(QStringLiteral("client"));
+    disposition->addWidget(m_client);
+    m_client->installEventFilter(this);
+
+    QAction *infos = m_menus->addAction(p.titreMenuInfos);
+    infos->setObjectName(QStringLiteral("mnuInfos"));
+    connect(infos, &QAction::triggered, this, &PageAccueil::mnuInfos_Click);
+    QMenu *quitter = m_menus->addMenu(p.titreMenuQuitter);
+    quitter->menuAction()->setObjectName(QStringLiteral("mnuQuitter"));
+    QAction *retDeb = quitter->addAction(QStringLiteral("Retour au &début"));
+    retDeb->setObjectName(QStringLiteral("mnuRetDeb"));
+    connect(retDeb, &QAction::triggered, this, &PageAccueil::mnuRetDeb_Click);
+    QAction *retWin = quitter->addAction(QStringLiteral("Retour à &Windows sans passer par le début"));
+    retWin->setObjectName(QStringLiteral("mnuRetWin"));
+    connect(retWin, &QAction::triggered, this, &PageAccueil::mnuRetWin_Click);
+
+    m_calque = new Calque(m_client, &m_dessin);
+
+    m_go = controles::bouton(m_client, QStringLiteral("cmdVersTravail"),
+                             QStringLiteral("Pour travailler, clique ici."), 2880, 3360, 3855, 975);
+    couleurs(m_go, QColor(), QColor(0x00, 0x00, 0x00));
+    connect(m_go, &QPushButton::clicked, this, &PageAccueil::cmdVersTravail_Click);
+    // Enter and Escape both press the go button.
+    for (const QKeySequence &touche : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter),
+                                       QKeySequence(Qt::Key_Escape)}) {
+        auto *raccourci = new QShortcut(touche, this);
+        connect(raccourci, &QShortcut::activated, this, [this]() {
+            if (m_go->isVisible() && m_go->isEnabled())
+                m_go->click();
+        });
+    }
+
+    m_confirme = controles::cadre(m_client, QStringLiteral("FraConfirme"), QString(), 2880, 3960, 3855, 1935);
+    couleurs(m_confirme, QColor(0xFF, 0x00, 0x00), QColor(0xFF, 0xFF, 0x00));
+    echelle::police(m_confirme, QStringLiteral("MS Sans Serif"), 9.75, true);
+    m_confirme->hide();
+    auto *oui = controles::bouton(m_confirme, QStringLiteral("cmdQuitOui"), QStringLiteral("OUI "), 720, 720, 855, 495);
+    auto *non = controles::bouton(m_confirme, QStringLiteral("cmdQuitNon"), QStringLiteral("NON"), 2280, 720, 855, 495);
+    for (QPushButton *b : {oui, non})
+        couleurs(b, QColor(0xC0, 0xC0, 0xC0), QColor(0x00, 0x00, 0x00));
+    connect(oui, &QPushButton::clicked, this, &PageAccueil::cmdQuitOui_Click);
+    connect(non, &QPushButton::clicked, this, &PageAccueil::cmdQuitNon_Click);
+
+    m_icone = controles::etiquette(m_client, QStringLiteral("picIcone"), QString(), 8520, 3840, 255, 495);
+    m_icone->hide();
+
+    m_version = controles::etiquette(m_client, QStringLiteral("lblVersion"), QString(), 6720, 5760, 2775, 495);
+    m_version->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    echelle::police(m_version, QStringLiteral("MS Sans Serif"), 8.25);
+    couleurs(m_version, QColor(0xC0, 0xC0, 0xC0), QColor(0x00, 0x00, 0xFF));
+}
+
+void PageAccueil::placeMembres(const QRect &go, const QRect &confirme, const QRect &icone, const QRect &version)
+{
+    echelle::place(m_go, go.x(), go.y(), go.width(), go.height());
+    echelle::place(m_confirme, confirme.x(), confirme.y(), confirme.width(), confirme.height());
+    echelle::place(m_icone, icone.x(), icone.y(), icone.width(), icone.height());
+    echelle::place(m_version, version.x(), version.y(), version.width(), version.height());
+}
+
+void PageAccueil::definitIcone(const QPixmap &image)
+{
+    m_imageIcone = image;
+    m_icone->setPixmap(image);
+    m_icone->setScaledContents(true);
+}
+
+bool PageAccueil::chargement()
+{
+    const ParametresProgramme &p = coquille::parametres();
+    EtatCoquille &e = coquille::etat();
+    avantLecture();
+    echelle::redimensionne(this, 1);
+    m_calque->raise();
+    m_confirme->raise();
+
+    if (coquille::etapeAvecDisquette(coquille::litSystemeGen))
+        return false;
+    QString version;
+    if (coquille::etapeAvecDisquette([&version]() { return coquille::litReglages(version); }))
+        return false;
+    m_version->setText(p.prefixeVersion + version);
+    if (coquille::etapeAvecDisquette(coquille::litEleveActif))
+        return false;
+    m_go->setText(e.nomEleve + coquille::kSuffixeBouton);
+    if (coquille::etapeAvecDisquette([]() { return coquille::sauveEleveActif(QStringLiteral("0")); }))
+        return false;
+    return coquille::etapeAvecDisquette([this]() { return apresLecture(); }) == erreur::Aucune;
+}
+
+void PageAccueil::cmdVersTravail_Click()
+{
+    if (m_occupe)
+        return;
+    m_occupe = true;
+    zoomTitre();
+    const EtatCoquille &e = coquille::etat();
+    if (e.nomEleve.isEmpty()) {
+        plateforme::messages().montre(
+            QStringLiteral("Aucun élève n'est identifié. Reviens au début pour donner ton nom."),
+            QStringLiteral("ELEVE INCONNU"), Boutons::OK);
+        m_occupe = false;
+        return;
+    }
+    int err = coquille::chercheOuCreeResultat();
+    while (err == erreur::DisqueNonPret) {
+        if (plateforme::messages().montre(coquille::kTexteDisquette, coquille::kTitreDisquette,
+                                          Boutons::OKAnnuler)
+            != Bouton::OK)
+            break;
+        err = coquille::chercheOuCreeResultat();
+    }
+    if (err == erreur::DisqueNonPret) {
+        m_occupe = false;
+        return;
+    }
+    if (err) {
+        plateforme::messages().montre(
+            QStringLiteral("Le fichier de résultats \"%1\" n'a pas pu être lu ni complété. Préviens ton maître.")
+                .arg(e.fichierRes),
+            QStringLiteral("FICHIER DE RESULTATS"), Boutons::OK);
+        m_occupe = false;
+        return;
+    }
+    const bool suite = apresResultat();
+    m_occupe = false;
+    if (suite)
+        coquille::ouvrePage(coquille::parametres().pageTravail);
+}
+
+void PageAccueil::mnuInfos_Click()
+{
+    auto *infos = new PageInfos;
+    infos->setAttribute(Qt::WA_DeleteOnClose);
+    infos->setWindowModality(Qt::ApplicationModal);
+    infos->showMaximized();
+}
+
+void PageAccueil::mnuRetDeb_Click()
+{
+    m_confirme->setTitle(QStringLiteral("CONFIRMATION - Retour au début"));
+    m_confirme->show();
+    m_go->hide();
+    coquille::etat().modeQuitter = 2;
+}
+
+void PageAccueil::mnuRetWin_Click()
+{
+    m_confirme->setTitle(QStringLiteral("CONFIRMATION-Retour à Windows"));
+    m_confirme->show();
+    m_go->hide();
+    coquille::etat().modeQuitter = 1;
+}
+
+void PageAccueil::cmdQuitNon_Click()
+{
+    m_confirme->hide();
+    m_go->show();
+}
+
+void PageAccueil::cmdQuitOui_Click()
+{
+    const int mode = coquille::etat().modeQuitter;
+    if (mode == 1) {
+        close();
+        coquille::termine();
+    } else if (mode == 2) {
+        close();
+        coquille::demarreLanceur();
+    }
+}
+
+void PageAccueil::zoomTitre()
+{
+    const ParametresProgramme &p = coquille::parametres();
+    m_calque->raise();
+    for (int i = 0; i < p.etapesZoom; ++i) {
+        dessineZoom(QRect(4280 - 736 * i, p.hautZoom - 204 * i, 1215 + 1472 * i, 615 + 408 * i));
+        attente(0.1);
+    }
+}
+
+void PageAccueil::dessineZoom(const QRect &twips)
+{
+    ajusteDessin();
+    if (m_imageIcone.isNull() || m_dessin.isNull())
+        return;
+    // The zoom follows the title when the page is rescaled.
+    const echelle::Facteurs &f = echelle::facteurs();
+    const QRect cible(echelle::enPixels(twips.x(), f.horizontal), echelle::enPixels(twips.y(), f.vertical),
+                      echelle::enPixels(twips.width(), f.horizontal), echelle::enPixels(twips.height(), f.vertical));
+    QPainter peintre(&m_dessin);
+    peintre.setRenderHint(QPainter::SmoothPixmapTransform);
+    peintre.drawPixmap(cible, m_imageIcone);
+    peintre.end();
+    m_calque->update();
+}
+
+void PageAccueil::ajusteDessin()
+{
+    const QSize taille = m_client->size();
+    m_calque->setGeometry(0, 0, taille.width(), taille.height());
+    if (taille.isEmpty() || m_dessin.size() == taille)
+        return;
+    QImage nouveau(taille, QImage::Format_ARGB32_Premultiplied);
+    nouveau.fill(Qt::transparent);
+    if (!m_dessin.isNull()) {
+        QPainter peintre(&nouveau);
+        peintre.drawImage(0, 0, m_dessin);
+    }
+    m_dessin = nouveau;
+}
+
+bool PageAccueil::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == m_client && e->type() == QEvent::Resize)
+        ajusteDessin();
+    return QWidget::eventFilter(o, e);
+}
+
+void PageAccueil::closeEvent(QCloseEvent *e)
+{
+    // The page has no close box: a close asked by the window manager is
+    // refused, the pupil leaves through the quit menu.
+    if (e->spontaneous())
+        e->ignore();
+    else
+        QWidget::closeEvent(e);
+}
+
+void PageAccueil::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    ajusteDessin();
+}
+}

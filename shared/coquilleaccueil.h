@@ -1,0 +1,86 @@
+// Welcome page of an exercise program: the go button that greets the
+// pupil, the quit menu guarded by the red confirmation frame, the
+// information menu, the version label and the hidden title picture that
+// the go button zooms over the title. A program derives its own welcome
+// page from it, adds its title, places the standard members and sets the
+// title picture.
+#pragma once
+
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+
+namespace cadre {
+
+class PageAccueil : public QWidget {
+    Q_OBJECT
+public:
+    explicit PageAccueil(QWidget *parent = nullptr);
+
+    // Load work of the page: the start-up reading. Returns true when it ran
+    // to its end.
+    bool chargement();
+
+    // Handlers of the standard members.
+    void cmdVersTravail_Click();
+    // Opens the information page; a program with several information
+    // pages puts its own menu items in barreMenus() and opens PageInfos
+    // with their texts.
+    virtual void mnuInfos_Click();
+    void mnuRetDeb_Click();
+    void mnuRetWin_Click();
+    void cmdQuitOui_Click();
+    void cmdQuitNon_Click();
+
+    // The surface where the controls sit (below the menu bar).
+    QWidget *client() const { return m_client; }
+    QPushButton *cmdVersTravail() const { return m_go; }
+    QGroupBox *fraConfirme() const { return m_confirme; }
+    QLabel *picIcone() const { return m_icone; }
+    QLabel *lblVersion() const { return m_version; }
+    QMenuBar *barreMenus() const { return m_menus; }
+    // What the title zoom has drawn so far (stays on the page).
+    const QImage &dessin() const { return m_dessin; }
+
+protected:
+    // Places the standard members on the design grid (twips).
+    void placeMembres(const QRect &go, const QRect &confirme, const QRect &icone, const QRect &version);
+    // The program's title picture, held by picIcone.
+    void definitIcone(const QPixmap &image);
+
+    // Hooks of the program. avantLecture runs first (a game seeds its
+    // random draws there); apresLecture ends the start-up reading and may
+    // fail like its other steps; apresResultat runs after the result
+    // string look-up and returns false to stay on the welcome page.
+    virtual void avantLecture() {}
+    virtual int apresLecture() { return 0; }
+    virtual bool apresResultat() { return true; }
+
+    bool eventFilter(QObject *o, QEvent *e) override;
+    void showEvent(QShowEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    void zoomTitre();
+    void dessineZoom(const QRect &twips);
+    void ajusteDessin();
+
+    QWidget *m_client = nullptr;
+    QWidget *m_calque = nullptr;
+    QMenuBar *m_menus = nullptr;
+    QPushButton *m_go = nullptr;
+    QGroupBox *m_confirme = nullptr;
+    QLabel *m_icone = nullptr;
+    QLabel *m_version = nullptr;
+    QPixmap m_imageIcone;
+    QImage m_dessin;
+    bool m_occupe = false;
+};
+}

@@ -1,0 +1,58 @@
+#include "coquillefintravail.h"
+
+#include "controles.h"
+#include "coquille.h"
+#include "drives.h"
+#include "echelle.h"
+#include "platform.h"
+
+#include <QPushButton>
+
+namespace cadre {
+
+CadreFinTravail::CadreFinTravail(QWidget *page, const PlacesFinTravail &places)
+    : QGroupBox(QStringLiteral("Que souhaites-tu faire ?"), page), m_page(page)
+{
+    const ParametresProgramme &p = coquille::parametres();
+    setObjectName(QStringLiteral("fraFinTrav"));
+    echelle::place(this, places.cadre.x(), places.cadre.y(), places.cadre.width(), places.cadre.height());
+    auto placeBouton = [this](const QString &nom, const QString &texte, const QRect &r) {
+        return controles::bouton(this, nom, texte, r.x(), r.y(), r.width(), r.height());
+    };
+    auto *rester = placeBouton(QStringLiteral("cmdAutrTxt"), p.titreBoutonRester, places.rester);
+    auto *autre = placeBouton(QStringLiteral("cmdAutrEx"), QStringLiteral("Un  exercice autre que ") + p.nomProgramme,
+                              places.autreEx);
+    auto *stop = placeBouton(QStringLiteral("cmdStop"), QStringLiteral("Arrêter et laisser la place à un autre."),
+                             places.stop);
+    connect(rester, &QPushButton::clicked, this, &CadreFinTravail::cmdAutrTxt_Click);
+    connect(autre, &QPushButton::clicked, this, &CadreFinTravail::cmdAutrEx_Click);
+    connect(stop, &QPushButton::clicked, this, &CadreFinTravail::cmdStop_Click);
+}
+
+void CadreFinTravail::cmdAutrTxt_Click()
+{
+    m_page->close();
+    if (m_apresRester)
+        m_apresRester();
+}
+
+void CadreFinTravail::cmdAutrEx_Click()
+{
+    // The launcher, finding the return flag "1", opens on its exercise
+    // choice for the same pupil.
+    int err = coquille::sauveEleveActif(QStringLiteral("1"));
+    while (err == erreur::DisqueNonPret
+           && plateforme::messages().montre(coquille::kTexteDisquette, coquille::kTitreDisquette,
+                                            Boutons::OKAnnuler)
+                  == Bouton::OK)
+        err = coquille::sauveEleveActif(QStringLiteral("1"));
+    m_page->close();
+    coquille::demarreLanceur();
+}
+
+void CadreFinTravail::cmdStop_Click()
+{
+    m_page->close();
+    coquille::demarreLanceur();
+}
+}

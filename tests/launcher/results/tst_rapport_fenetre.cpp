@@ -1,0 +1,345 @@
+// The results window: its three ways in, its character-cell layout, the
+// report boxes, the print options and the print button.
+#include "fakes.h"
+#include "fenetreresultats.h"
+#include "rapport.h"
+#include "records.h"
+#include "sections.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QtTest>
+
+using resultats::Resultats;
+
+namespace {
+const QString M = cadre::kMarqueSection;
+const QString CRLF = QStringLiteral("\r\n");
+
+template <typename T> T *enfant(QWidget &w, const char *nom)
+{
+    T *c = w.findChild<T *>(QString::fromLatin1(nom));
+    if (!c)
+        qFatal("control %s missing", nom);
+    return c;
+}
+
+QStringList titres(const tests::Installation &inst)
+{
+    QStringList t;
+    for (const auto &v : inst.boites->vues)
+        t << v.titre;
+    return t;
+}
+
+// A class of three pupils; BOB's file holds enough sections for pages.
+void classe(tests::Installation &inst)
+{
+    inst.ecritValeurs(QStringLiteral("listelv.res"), {"ANNE", "a1", "BOB", "b2", "CLEO", "c3"});
+    inst.ecritValeurs(QStringLiteral("ANNE.res"), {M, "BAHUTEX", "C", M, "ZORB", "E"});
+    inst.ecritValeurs(QStringLiteral("BOB.res"), {M, "ZORB", "B"});
+    inst.ecrit(QStringLiteral("CLEO.res"), QByteArray());
+    inst.ecritValeurs(QStringLiteral("depart.fic"), {"3", "bahutex", "1", "zorb", "1", "lexo", "0"});
+}
+
+void clique(QListWidget *l, int ligne)
+{
+    l->setCurrentRow(ligne);
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(ligne)).center());
+}
+}
+
+class TstRapportFenetre : public QObject {
+    Q_OBJECT
+private slots:
+    void parEleve();
+    void parEleveEchecs();
+    void parExercice();
+    void disquette_data();
+    void disquette();
+    void disquetteInsereeApresMessage();
+    void selection();
+    void impression();
+    void abandonImpression();
+};
+
+void TstRapportFenetre::parEleve()
+{
+    tests::Installation inst;
+    classe(inst);
+    Resultats w(resultats::ParEleve);
+    QCOMPARE(w.windowTitle(), QStringLiteral("Résultats des élèves"));
+    w.show();
+    QTRY_VERIFY(enfant<QListWidget>(w, "lstListElv2")->isVisible());
+    auto *liste = enfant<QListWidget>(w, "lstListElv2");
+    auto *boite = enfant<QPlainTextEdit>(w, "txtResult");
+    // 20 characters wide and 20 lines high, at the top left.
+    QCOMPARE(liste->geometry(), QRect(0, 0, 160, 320));
+    QCOMPARE(liste->count(), 3);
+    QCOMPARE(liste->item(1)->text(), QStringLiteral("BOB"));
+    QVERIFY(!boite->isVisible());
+
+    clique(liste, 0);
+    QVERIFY(boite->isVisible());
+    QCOMPARE(boite->geometry(), QRect(160, 0, 480, 448));
+    const QString attendu = resultats::enteteEleve("ANNE") + resultats::AjouteSection("BAHUTEX", "C")
+        + resultats::AjouteSection("ZORB", "E");
+    QCOMPARE(w.texteRes(), attendu);
+    QCOMPARE(w.texteImp(), attendu);
+    QCOMPARE(boite->toPlainText(), QString(attendu).replace(CRLF, "\n"));
+    QVERIFY(boite->isReadOnly());
+    QVERIFY(boite->font().fixedPitch());
+    QCOMPARE(boite->tabStopDistance(), 8 * QFontMetricsF(boite->font()).horizontalAdvance(u' '));
+    QVERIFY(inst.boites->vues.isEmpty());
+
+    // A pupil who has done nothing: header only, "PAS DE TRAVAIL".
+    clique(liste, 2);
+    QCOMPARE(titres(inst), QStringList{"PAS DE TRAVAIL"});
+    QCOMPARE(inst.boites->vues.first().texte, QStringLiteral("CLEO n'a encore rien fait."));
+    QCOMPARE(boite->toPlainText(), resultats::enteteEleve("CLEO").replace(CRLF, "\n"));
+    QVERIFY(w.texteImp().isEmpty());
+}
+
+void TstRapportFenetre::parEleveEchecs()
+{
+    tests::Installation inst;
+    // No pupil list yet.
+    {
+        Resultats w(resultats::ParEleve);
+        w.Form_Activate();
+        QCOMPARE(titres(inst), QStringList{"PAS DE RESULTATS"});
+        QCOMPARE(inst.boites->vues.first().texte, QStringLiteral("Aucun résultat n'est encore enregistré."));
+        QCOMPARE(enfant<QListWidget>(w, "lstListElv2")->count(), 0);
+    }
+    inst.boites->vues.clear();
+    classe(inst);
+    Resultats w(resultats::ParEleve);
+    w.show();
+    QTRY_COMPARE(enfant<QListWidget>(w, "lstListElv2")->count(), 3);
+    auto *liste = enfant<QListWidget>(w, "lstListElv2");
+    auto *boite = enfant<QPlainTextEdit>(w, "txtResult");
+    clique(liste, 1);
+    const QString montre = boite->toPlainText();
+    QVERIFY(montre.contains(QStringLiteral("RESULTATS  DE  BOB")));
+
+    // BOB's file disappears: the box keeps what it showed.
+    QFile::remove(QStringLiteral("BOB.res"));
+    clique(liste, 1);
+    QCOMPARE(titres(inst), QStringList{"FICHIER INTROUVABLE"});
+    QCOMPARE(inst.boites->vues.first().texte,
+             QStringLiteral("Les résultats de cet élève sont introuvables. Supprimez ce nom de la liste."));
+    QCOMPARE(boite->toPlainText(), montre);
+}
+
+void TstRapportFenetre::parExercice()
+{
+    tests::Installation inst;
+    classe(inst);
+    Resultats w(resultats::ParExercice);
+    w.show();
+    QTRY_VERIFY(enfant<QListWidget>(w, "lstListEx")->isVisible());
+    auto *liste = enfant<QListWidget>(w, "lstListEx");
+    auto *boite = enfant<QPlainTextEdit>(w, "txtResultEx");
+    QCOMPARE(liste->geometry(), QRect(8, 0, 120, 288));
+    QCOMPARE(liste->count(), 2);
+    QCOMPARE(liste->item(1)->text(), QStringLiteral("zorb"));
+    QVERIFY(!enfant<QListWidget>(w, "lstListElv2")->isVisible());
+
+    clique(liste, 1);
+    QVERIFY(boite->isVisible());
+    QCOMPARE(boite->geometry(), QRect(160, 0, 480, 448));
+    QCOMPARE(w.texteRes(), resultats::rapportExercice("zorb").texte);
+    QVERIFY(w.texteRes().contains(QStringLiteral("RESULTATS DE BOB")));
+    QCOMPARE(boite->toPlainText(), QString(w.texteRes()).replace(CRLF, "\n"));
+
+    // A pupil's file missing: message, and no report shown.
+    QFile::remove(QStringLiteral("CLEO.res"));
+    clique(liste, 0);
+    QCOMPARE(titres(inst), QStringList{"RESULTATS INTROUVABLES"});
+    QCOMPARE(inst.boites->vues.first().texte,
+             QStringLiteral("Les résultats de CLEO sont absents. Supprimez son nom de la liste."));
+    QVERIFY(!boite->toPlainText().contains(QStringLiteral("BAHUTEX ====== BAHUTEX")));
+}
+
+void TstRapportFenetre::disquette_data()
+{
+    QTest::addColumn<bool>("inseree");
+    QTest::addColumn<QByteArray>("elvactif"); // null: no file
+    QTest::addColumn<QStringList>("boites");
+    QTest::addColumn<bool>("rapport");
+
+    const QStringList absente{"DISQUETTE ABSENTE OU NON FORMATEE", "DISQUETTE ABSENTE OU NON FORMATEE"};
+    QTest::newRow("disquette absente, OK puis Annuler") << false << QByteArray() << absente << false;
+    QTest::newRow("sans fichier de l'élève actif") << true << QByteArray() << QStringList{"PAS DE RESULTATS"} << false;
+    QTest::newRow("fichier de l'élève actif vide")
+        << true << QByteArray("") << QStringList{"PAS DE RESULTATS"} << false;
+    QTest::newRow("élève de la disquette") << true << QByteArray("ZOE\r\nzz9\r\n0\r\n") << QStringList() << true;
+}
+
+void TstRapportFenetre::disquette()
+{
+    QFETCH(bool, inseree);
+    QFETCH(QByteArray, elvactif);
+    QFETCH(QStringList, boites);
+    QFETCH(bool, rapport);
+    tests::Installation inst;
+    inst.boites->reponses.enqueue(cadre::Bouton::OK);
+    inst.boites->reponses.enqueue(cadre::Bouton::Annuler);
+    if (inseree) {
+        inst.insereDisquette();
+        if (!elvactif.isNull())
+            inst.ecrit(QStringLiteral("a:elvactif.res"), elvactif);
+        inst.ecritValeurs(QStringLiteral("a:ZOE.res"), {M, "BAHUTEX", "F"});
+    }
+    Resultats w(resultats::Disquette);
+    w.Form_Activate();
+    QCOMPARE(titres(inst), boites);
+    if (!boites.isEmpty() && boites.first() == QLatin1String("PAS DE RESULTATS"))
+        QCOMPARE(inst.boites->vues.first().texte, QStringLiteral("Il n'y a aucun résultat sur cette disquette."));
+    if (!boites.isEmpty() && boites.first().startsWith(QLatin1String("DISQUETTE"))) {
+        QCOMPARE(inst.boites->vues.first().texte, QStringLiteral("Insérez une disquette et cliquez sur OK."));
+        QCOMPARE(inst.boites->vues.first().boutons, cadre::Boutons::OKAnnuler);
+    }
+    auto *boite = enfant<QPlainTextEdit>(w, "txtResult");
+    QCOMPARE(boite->isVisibleTo(&w), rapport);
+    QCOMPARE(w.texteRes(),
+             rapport ? resultats::enteteEleve("ZOE") + resultats::AjouteSection("BAHUTEX", "F") : QString());
+}
+
+void TstRapportFenetre::disquetteInsereeApresMessage()
+{
+    tests::Installation inst;
+    // The teacher inserts the floppy, then clicks OK: the reading is tried again.
+    struct BoiteQuiInsere : tests::FausseBoite {
+        tests::Installation *inst = nullptr;
+        cadre::Bouton montre(const QString &texte, const QString &titre, cadre::Boutons boutons) override
+        {
+            inst->insereDisquette();
+            inst->ecritValeurs(QStringLiteral("a:elvactif.res"), {"ZOE", "z", "0"});
+            inst->ecritValeurs(QStringLiteral("a:ZOE.res"), {M, "ZORB", "B"});
+            return FausseBoite::montre(texte, titre, boutons);
+        }
+    };
+    auto *boites = new BoiteQuiInsere;
+    boites->inst = &inst;
+    cadre::plateforme::installe(boites);
+    inst.boites = boites;
+
+    Resultats w(resultats::Disquette);
+    w.Form_Activate();
+    QCOMPARE(titres(inst), QStringList{"DISQUETTE ABSENTE OU NON FORMATEE"});
+    QCOMPARE(w.texteRes(), resultats::enteteEleve("ZOE") + resultats::AjouteSection("ZORB", "B"));
+    QVERIFY(enfant<QPlainTextEdit>(w, "txtResult")->isVisibleTo(&w));
+}
+
+void TstRapportFenetre::selection()
+{
+    tests::Installation inst;
+    classe(inst);
+    Resultats w(resultats::ParEleve);
+    w.show();
+    QTRY_COMPARE(enfant<QListWidget>(w, "lstListElv2")->count(), 3);
+    clique(enfant<QListWidget>(w, "lstListElv2"), 0);
+    auto *boite = enfant<QPlainTextEdit>(w, "txtResult");
+    auto *tout = enfant<QRadioButton>(w, "optImpTout");
+    auto *sel = enfant<QRadioButton>(w, "optImpSel");
+    QVERIFY(tout->isChecked());
+    QVERIFY(!sel->isEnabled());
+    const QString rapport = w.texteRes();
+
+    // Lines 2 and 3 of the box, ends of line included: CR LF in the text.
+    QTextCursor c(boite->document());
+    c.setPosition(66);
+    c.movePosition(QTextCursor::Down, QTextCursor::KeepAnchor, 2);
+    boite->setTextCursor(c);
+    w.txtResult_Click(boite);
+    QVERIFY(sel->isChecked());
+    QVERIFY(sel->isEnabled());
+    const qsizetype debut = rapport.indexOf(CRLF) + 2;
+    const qsizetype fin = rapport.indexOf(CRLF, rapport.indexOf(CRLF, debut) + 2) + 2;
+    QCOMPARE(w.texteImp(), rapport.mid(debut, fin - debut));
+    QVERIFY(w.texteImp().startsWith(QStringLiteral("13/12/2026")));
+
+    // A click that leaves only the caret inside the text: empty selection.
+    c.clearSelection();
+    c.setPosition(70);
+    boite->setTextCursor(c);
+    QTest::mouseClick(boite->viewport(), Qt::LeftButton, {}, boite->cursorRect(c).center());
+    QTRY_VERIFY(w.texteImp().isEmpty());
+    QVERIFY(sel->isChecked());
+
+    // "Tout imprimer" takes the whole report again.
+    QTest::mouseClick(tout, Qt::LeftButton, {}, QPoint(5, tout->height() / 2));
+    QVERIFY(tout->isChecked());
+    QVERIFY(!sel->isEnabled());
+    QCOMPARE(w.texteImp(), rapport);
+
+    // A selection from the very first character changes nothing.
+    c.setPosition(0);
+    c.setPosition(10, QTextCursor::KeepAnchor);
+    boite->setTextCursor(c);
+    w.txtResult_Click(boite);
+    QVERIFY(tout->isChecked());
+    QCOMPARE(w.texteImp(), rapport);
+}
+
+void TstRapportFenetre::impression()
+{
+    tests::Installation inst;
+    classe(inst);
+    Resultats w(resultats::ParEleve);
+    w.Form_Activate();
+    auto *liste = enfant<QListWidget>(w, "lstListElv2");
+    liste->setCurrentRow(0);
+    w.lstListElv2_Click();
+    const QString rapport = w.texteRes();
+    auto *lancer = enfant<QPushButton>(w, "cmdImpLancer");
+
+    // Cancel on the question keeps the print text.
+    inst.boites->reponses.enqueue(cadre::Bouton::Annuler);
+    lancer->click();
+    QVERIFY(inst.imprimante->lignes.isEmpty());
+    QCOMPARE(w.texteImp(), rapport);
+
+    lancer->click();
+    QCOMPARE(inst.imprimante->lignes.join(CRLF), rapport);
+    QCOMPARE(inst.imprimante->documents, 1);
+    QVERIFY(w.texteImp().isEmpty());
+
+    // Printing again prints nothing until a new report is built.
+    inst.imprimante->lignes.clear();
+    lancer->click();
+    QVERIFY(inst.imprimante->lignes.isEmpty());
+    QCOMPARE(inst.imprimante->documents, 2);
+}
+
+void TstRapportFenetre::abandonImpression()
+{
+    tests::Installation inst;
+    classe(inst);
+    int retours = 0;
+    resultats::definitRetourAccueil([&retours] { ++retours; });
+    inst.imprimante->echecsRestants = 1;
+    inst.boites->reponses.enqueue(cadre::Bouton::OK);
+    inst.boites->reponses.enqueue(cadre::Bouton::Non);
+    bool vue = false;
+    QTimer::singleShot(50, [&vue] {
+        auto *w = qobject_cast<Resultats *>(QApplication::activeModalWidget());
+        if (!w)
+            return;
+        vue = w->isMaximized() || w->windowState().testFlag(Qt::WindowMaximized);
+        w->findChild<QPushButton *>(QStringLiteral("cmdImpLancer"))->click();
+    });
+    resultats::ouvreResultats(resultats::ParEleve, nullptr);
+    resultats::definitRetourAccueil({});
+    QVERIFY(vue);
+    QCOMPARE(retours, 1);
+    QCOMPARE(titres(inst), (QStringList{"IMPRESSION", "ERREUR D'IMPRIMANTE"}));
+}
+
+QTEST_MAIN(TstRapportFenetre)
+#include "tst_rapport_fenetre.moc"

@@ -1,0 +1,363 @@
+// The play page driven as a pupil would: answers typed and judged on
+// Enter, drawers opening on their pictures, penalties, help, giving up,
+// winning, the bomb, the time display and the rules walk-through.
+#include "bahu3.h"
+#include "coquille.h"
+#include "dessinjeu.h"
+#include "echelle.h"
+#include "etatbahutex.h"
+#include "fakes.h"
+#include "images.h"
+#include "niveaux.h"
+#include "tiragesjeu.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+using namespace bahutex;
+
+namespace {
+const QColor kCouleurTiroir(0x99, 0x66, 0x33);
+const QColor kCouleurCcp(0x00, 0xC0, 0x00);
+
+void ecritImage(const QString &dossier, const QString &nom, QSize taille, const QColor &couleur)
+{
+    QImage img(taille, QImage::Format_RGB32);
+    img.fill(couleur);
+    QVERIFY(img.save(dossier + QLatin1Char('/') + nom, "BMP"));
+}
+
+// An installation with the game's pictures and a game whose draws are
+// known: keys 3, 5, ... 49 in drawers 1 to 24, treasures "ccp.bmp", clues
+// in drawers 22 and 23, start number 1, small set with "+ 2".
+struct Jeu {
+    tests::Installation inst;
+
+    explicit Jeu(int niveauChoisi, int tiroirBombe = 24, bool images = true)
+    {
+        etatJeu() = EtatJeu{};
+        etatJeu().niveauChoisi = niveauChoisi;
+        etatJeu().niveauAtteint = 1;
+        cadre::coquille::etat().codePage = 0;
+        inst.horloge->pas = 0;
+        if (images) {
+            ecritImage(inst.chemin(), QStringLiteral("bahutex.bmp"), QSize(321, 393), QColor(0x30, 0x50, 0xA0));
+            ecritImage(inst.chemin(), QStringLiteral("tiroir.bmp"), QSize(60, 46), kCouleurTiroir);
+            ecritImage(inst.chemin(), QStringLiteral("ccp.bmp"), QSize(60, 46), kCouleurCcp);
+            ecritImage(inst.chemin(), QStringLiteral("attentio.bmp"), QSize(60, 46), QColor(0xFF, 0x80, 0x00));
+            ecritImage(inst.chemin(), QStringLiteral("bombe.bmp"), QSize(60, 46), QColor(0x20, 0x20, 0x20));
+        }
+        tests::Tirages t{inst.hasard->tirages};
+        t.partie(niveau(niveauChoisi), tests::clesImpaires(), tests::tresors(), tiroirBombe, 22, 23,
+                 niveauChoisi == 0 ? 0 : 1);
+        t.petitJeu(7, 5, 2, 3);
+    }
+};
+
+template <typename T> T *trouve(QWidget &page, const char *nom)
+{
+    T *w = page.findChild<T *>(QString::fromLatin1(nom));
+    if (!w)
+        qWarning("control %s missing", nom);
+    return w;
+}
+
+void repond(Bahu3 &page, const QString &reponse)
+{
+    auto *txt = trouve<QLineEdit>(page, "txtRep");
+    QTest::keyClicks(txt, reponse);
+    QTest::keyClick(txt, Qt::Key_Return);
+}
+
+QColor couleurTiroir(Bahu3 &page, int d)
+{
+    return trouve<Toile>(page, "picBahutex")->couleurEn(origineTiroir(d) + QPoint(30, 30));
+}
+
+// Lets the results page be asked for, as it is once the handler returns.
+void laisseFinir() { QCoreApplication::processEvents(); }
+}
+
+class TstJeuPage : public QObject {
+    Q_OBJECT
+private slots:
+    void miseEnPlace();
+    void ouvreUnTiroir();
+    void calculFauxEtTouches();
+    void aideAuxNiveauxSuperieurs();
+    void abandonEtFermeture();
+    void victoire_data();
+    void victoire();
+    void explosion();
+    void affichageDuTemps();
+    void regleDuJeu();
+    void imagesAbsentes();
+    void ecran800();
+};
+
+void TstJeuPage::miseEnPlace()
+{
+    Jeu jeu(1);
+    Bahu3 page;
+    QCOMPARE(page.windowTitle(), QStringLiteral("bahutex - 3 - Jeu"));
+    QVERIFY(jeu.inst.boites->vues.isEmpty());
+    QVERIFY(jeu.inst.hasard->tirages.isEmpty());
+    QVERIFY(!trouve<QGroupBox>(page, "fraRep")->isHidden());
+    QVERIFY(!trouve<QPushButton>(page, "cmdAbandon")->isHidden());
+    QVERIFY(trouve<QPushButton>(page, "cmdAide")->isHidden());
+    QVERIFY(trouve<QGroupBox>(page, "fraRegleJeu")->isHidden());
+    QVERIFY(trouve<Toile>(page, "picPenalites")->isHidden());
+    QCOMPARE(trouve<QLabel>(page, "lblRep")->text(),
+             QStringLiteral("Quel nombre essaies-tu ?\nEcris-le dans la fenêtre bleue et presse ENTREE."));
+    QCOMPARE(page.partie().nombre, 1);
+    QVERIFY(!trouve<Toile>(page, "picNdep")->isHidden());
+    QCOMPARE(couleurTiroir(page, 5), kCouleurTiroir);
+    // Start number 1 is odd: no division row on the operator panel.
+    auto *op = trouve<Toile>(page, "picOp");
+    auto aDuVert = [op](QRect zone) {
+        for (int y = zone.top(); y <= zone.bottom(); ++y)
+            for (int x = zone.left(); x <= zone.right(); ++x)
+                if (op->contenu().pixelColor(x, y) == kVert)
+                    return true;
+        return false;
+    };
+    const auto px = [](int t) { return cadre::echelle::enPixels(t); };
+    QVERIFY(aDuVert(QRect(px(1000), px(800), px(800), px(250))));  // "+ 50"
+    QVERIFY(aDuVert(QRect(px(2800), px(1400), px(800), px(250)))); // "- 3"
+    QVERIFY(!aDuVert(QRect(px(2800), px(2000), px(800), px(250)))); // no ": 2"
+}
+
+void TstJeuPage::ouvreUnTiroir()
+{
+    Jeu jeu(1);
+    Bahu3 page;
+    QCOMPARE(couleurTiroir(page, 1), kCouleurTiroir);
+    repond(page, QStringLiteral("3")); // 1 + 2
+    QCOMPARE(page.partie().contenu[1], int(Ouvert));
+    QCOMPARE(page.partie().nombre, 3);
+    QCOMPARE(couleurTiroir(page, 1), kCouleurCcp);
+    QCOMPARE(couleurTiroir(page, 2), kCouleurTiroir);
+    QVERIFY(trouve<QLabel>(page, "lblMessages")->text().isEmpty());
+    QVERIFY(trouve<QLineEdit>(page, "txtRep")->text().isEmpty());
+
+    // 3 + 7 = 10 is no key; 10 + 7 = 17 opens drawer 8.
+    repond(page, QStringLiteral("10"));
+    QCOMPARE(trouve<QLabel>(page, "lblMessages")->text(),
+             QStringLiteral("\nCalcul juste, mais ce n'est pas un nombre-clé."));
+    QCOMPARE(page.partie().nombre, 10);
+    repond(page, QStringLiteral("17"));
+    QCOMPARE(couleurTiroir(page, 8), kCouleurCcp);
+    QCOMPARE(page.partie().ouverts, 2);
+}
+
+void TstJeuPage::calculFauxEtTouches()
+{
+    Jeu jeu(1);
+    Bahu3 page;
+    auto *txt = trouve<QLineEdit>(page, "txtRep");
+    txt->clear();
+    QTest::keyClicks(txt, QStringLiteral("4a-0 "));
+    QCOMPARE(txt->text(), QStringLiteral("40"));
+    QTest::keyClick(txt, Qt::Key_Return);
+    QCOMPARE(trouve<QLabel>(page, "lblMessages")->text(), QStringLiteral("\nCalcul faux : Pénalités :  2 points."));
+    QVERIFY(txt->text().isEmpty());
+    auto *bar = trouve<Toile>(page, "picPenalites");
+    QVERIFY(!bar->isHidden());
+    QCOMPARE(bar->couleurEn(QPoint(450, 650)), kRouge);  // first slot
+    QCOMPARE(bar->couleurEn(QPoint(1050, 650)), kGris);  // third slot, still empty
+    QCOMPARE(page.partie().points, 2);
+}
+
+void TstJeuPage::aideAuxNiveauxSuperieurs()
+{
+    Jeu jeu(6);
+    Bahu3 page;
+    auto *ndep = trouve<Toile>(page, "picNdep");
+    auto *messages = trouve<QLabel>(page, "lblMessages");
+    QCOMPARE(messages->text(), QStringLiteral("Attention,le nombre de départ ne s'affichera qu'une fois."));
+    QVERIFY(!trouve<QPushButton>(page, "cmdAide")->isHidden());
+    QVERIFY(!ndep->isHidden());
+    repond(page, QStringLiteral("3"));
+    QVERIFY(ndep->isHidden());
+    QTest::mouseClick(trouve<QPushButton>(page, "cmdAide"), Qt::LeftButton);
+    QVERIFY(!ndep->isHidden());
+    QCOMPARE(messages->text(), QStringLiteral("Demande d'aide : 1 point de pénalité."));
+    QCOMPARE(page.partie().points, 1);
+    QVERIFY(!trouve<Toile>(page, "picPenalites")->isHidden());
+    repond(page, QStringLiteral("5"));
+    QVERIFY(ndep->isHidden());
+}
+
+void TstJeuPage::abandonEtFermeture()
+{
+    {
+        Jeu jeu(1);
+        Bahu3 page;
+        page.show();
+        QTest::mouseClick(trouve<QPushButton>(page, "cmdAbandon"), Qt::LeftButton);
+        QVERIFY(!page.isVisible());
+        QCOMPARE(etatJeu().messageFinal, messageAbandon());
+        laisseFinir();
+        QCOMPARE(cadre::coquille::etat().codePage, 8);
+    }
+    {
+        // The close box ends the game without results.
+        Jeu jeu(1);
+        Bahu3 page;
+        page.show();
+        page.close();
+        laisseFinir();
+        QVERIFY(!trouve<QTimer>(page, "timer1")->isActive());
+        QVERIFY(etatJeu().messageFinal.isEmpty());
+        QCOMPARE(cadre::coquille::etat().codePage, 0);
+    }
+}
+
+void TstJeuPage::victoire_data()
+{
+    QTest::addColumn<int>("secondes");
+    QTest::addColumn<int>("niveauAtteint");
+    QTest::newRow("a temps") << 300 << 2;
+    QTest::newRow("trop tard") << 601 << 1;
+}
+
+void TstJeuPage::victoire()
+{
+    QFETCH(int, secondes);
+    QFETCH(int, niveauAtteint);
+    Jeu jeu(1);
+    Bahu3 page;
+    page.show();
+    for (int k = 3; k <= 45; k += 2)
+        repond(page, QString::number(k));
+    QCOMPARE(page.partie().ouverts, 22);
+    jeu.inst.horloge->maintenant += secondes;
+    page.timer1_timer();
+    repond(page, QStringLiteral("47")); // the 23rd drawer; the bomb's stays closed
+    QVERIFY(!page.isVisible());
+    const QString message = etatJeu().messageFinal;
+    QVERIFY2(message.startsWith(QStringLiteral("Tu as ouvert tous les tiroirs. ")), qPrintable(message));
+    const bool tropTard = niveauAtteint == 1;
+    QCOMPARE(message.endsWith(QStringLiteral(
+                 "Mais tu as mis trop de temps. Tu ne pourras donc pas jouer au niveau supérieur.")),
+             tropTard);
+    QCOMPARE(etatJeu().niveauAtteint, niveauAtteint);
+    QCOMPARE(etatJeu().sauve, niveauAtteint == 2 ? 1 : 0);
+    laisseFinir();
+    QCOMPARE(cadre::coquille::etat().codePage, 8);
+}
+
+void TstJeuPage::explosion()
+{
+    Jeu jeu(1, 1); // the bomb in drawer 1, key 3
+    jeu.inst.horloge->pas = 0.05;
+    Bahu3 page;
+    page.show();
+    repond(page, QStringLiteral("3"));
+    QCOMPARE(trouve<QLabel>(page, "lblMessages")->text(),
+             QStringLiteral("\nLa bombe est amorcée. Elle explosera à la prochaine erreur de calcul."));
+    QVERIFY(page.isVisible());
+    const double avant = jeu.inst.horloge->maintenant;
+    repond(page, QStringLiteral("40"));
+    QVERIFY(!page.isVisible());
+    QVERIFY(jeu.inst.horloge->maintenant - avant >= 1.0); // the explosion stayed in view
+    QCOMPARE(etatJeu().messageFinal, messageExplosion());
+    auto *bahut = trouve<Toile>(page, "picBahutex");
+    QCOMPARE(bahut->couleurEn(QPoint(600, 900)), kJaune);
+    QCOMPARE(bahut->couleurEn(QPoint(2500, 3000)), kJaune);
+    laisseFinir();
+    QCOMPARE(cadre::coquille::etat().codePage, 8);
+}
+
+void TstJeuPage::affichageDuTemps()
+{
+    Jeu jeu(2);
+    Bahu3 page;
+    auto *temps = trouve<QLabel>(page, "lblAffTemps");
+    auto *timer = trouve<QTimer>(page, "timer1");
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 1000);
+    QVERIFY(temps->text().isEmpty());
+    jeu.inst.horloge->maintenant += 1.2;
+    QTRY_COMPARE_WITH_TIMEOUT(temps->text(), QStringLiteral("\nTemps restant :  499 secondes\nNiveau choisi :  2"),
+                              3000);
+    jeu.inst.horloge->maintenant += 498.0;
+    page.timer1_timer();
+    QCOMPARE(temps->text(), QStringLiteral("\nTemps restant :  1 seconde\nNiveau choisi :  2"));
+    jeu.inst.horloge->maintenant += 2.0;
+    page.timer1_timer();
+    QCOMPARE(temps->text(), QStringLiteral("\nLe temps est écoulé. Mais tu peux finir le jeu."));
+    // Running out of time changes nothing else.
+    repond(page, QStringLiteral("3"));
+    QCOMPARE(page.partie().contenu[1], int(Ouvert));
+}
+
+void TstJeuPage::regleDuJeu()
+{
+    Jeu jeu(0);
+    Bahu3 page;
+    page.show();
+    auto *texte = trouve<QLabel>(page, "lblReglejeu");
+    auto *suite = trouve<QPushButton>(page, "cmdSuiteRJeu");
+    QVERIFY(!trouve<QGroupBox>(page, "fraRegleJeu")->isHidden());
+    QVERIFY(trouve<QGroupBox>(page, "fraRep")->isHidden());
+    QVERIFY(trouve<QPushButton>(page, "cmdAbandon")->isHidden());
+    QVERIFY(trouve<QLabel>(page, "lblAffTemps")->isHidden());
+    QVERIFY(texte->text().startsWith(QStringLiteral("\nVoici une bahutex spéciale.")));
+
+    QTest::mouseClick(suite, Qt::LeftButton);
+    QCOMPARE(page.partie().cles[1], 3);
+    QCOMPARE(jeu.inst.hasard->tirages.size(), 4); // the operators are drawn at step 3
+    QTest::mouseClick(suite, Qt::LeftButton);
+    QVERIFY(texte->text().endsWith(QStringLiteral("C'est  38")));
+    QVERIFY(!trouve<Toile>(page, "picNdep")->isHidden());
+    for (int i = 3; i <= 6; ++i)
+        QTest::mouseClick(suite, Qt::LeftButton);
+    QCOMPARE(page.etapeRegle(), 6);
+    QVERIFY(jeu.inst.hasard->tirages.isEmpty());
+    QVERIFY(suite->isHidden());
+    QVERIFY(texte->text().startsWith(QStringLiteral("\nAttention, un tiroir contient une bombe.")));
+
+    QTest::mouseClick(trouve<QPushButton>(page, "cmdFinRJeu"), Qt::LeftButton);
+    QVERIFY(!page.isVisible());
+    laisseFinir();
+    QCOMPARE(cadre::coquille::etat().codePage, 0);
+    QVERIFY(etatJeu().messageFinal.isEmpty());
+}
+
+void TstJeuPage::imagesAbsentes()
+{
+    Jeu jeu(1, 24, false);
+    Bahu3 page;
+    QCOMPARE(jeu.inst.boites->vues.size(), 1);
+    const tests::BoiteVue vue = jeu.inst.boites->vues.first();
+    QVERIFY2(vue.texte.contains(QStringLiteral("\"bahutex.bmp\"")) && vue.texte.contains(QStringLiteral("\"tiroir.bmp\"")),
+             qPrintable(vue.texte));
+    repond(page, QStringLiteral("3"));
+    repond(page, QStringLiteral("5"));
+    QCOMPARE(jeu.inst.boites->vues.size(), 2);
+    QVERIFY(jeu.inst.boites->vues.last().texte.contains(QStringLiteral("\"ccp.bmp\"")));
+    QCOMPARE(page.partie().ouverts, 2);
+    // The opened drawer still shows as opened.
+    QCOMPARE(couleurTiroir(page, 2), QColor(Qt::white));
+}
+
+void TstJeuPage::ecran800()
+{
+    Jeu jeu(1);
+    jeu.inst.ecran->taille = QSize(800, 600);
+    Bahu3 page;
+    auto *ndep = trouve<Toile>(page, "picNdep");
+    // The number box keeps its place over the cabinet picture.
+    QCOMPARE(ndep->pos(), QPoint(cadre::echelle::enPixels(1800), cadre::echelle::enPixels(60)));
+    QCOMPARE(trouve<QLineEdit>(page, "txtRep")->width(), cadre::echelle::enPixels(1335 * 1.25));
+    // Drawings keep their natural size: drawer 24's cell is where it is at 640 x 480.
+    QCOMPARE(couleurTiroir(page, 24), kCouleurTiroir);
+}
+
+QTEST_MAIN(TstJeuPage)
+#include "tst_jeu_page.moc"

@@ -1,0 +1,252 @@
+// tremplin-resultats on a small installation folder: the same text as the
+// window, its encodings, the PDF, the failures, and a folder left as found.
+#include "codepage.h"
+#include "fakes.h"
+#include "rapport.h"
+#include "records.h"
+
+#include <QCryptographicHash>
+#include <QDirIterator>
+#include <QProcess>
+#include <QtTest>
+
+namespace {
+const QString M = cadre::kMarqueSection;
+
+struct Resultat {
+    int code = -1;
+    QByteArray sortie;
+    QString erreurs;
+};
+
+// Every file of a folder with a digest of its content and its date.
+QStringList etat(const QString &dossier)
+{
+    QStringList l;
+    QDirIterator it(dossier, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString f = it.next();
+        QFile fichier(f);
+        QByteArray h;
+        if (it.fileInfo().isFile() && fichier.open(QIODevice::ReadOnly))
+            h = QCryptographicHash::hash(fichier.readAll(), QCryptographicHash::Md5).toHex();
+        l << f + QLatin1Char(' ') + h + QLatin1Char(' ') + it.fileInfo().lastModified().toString(Qt::ISODateWithMs);
+    }
+    l.sort();
+    return l;
+}
+}
+
+class TstOutilResultats : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void memeTexteQueLaFenetre_data();
+    void memeTexteQueLaFenetre();
+    void windows1252();
+    void pdf();
+    void echecs_data();
+    void echecs();
+    void usage_data();
+    void usage();
+
+private:
+    Resultat lance(const QStringList &args, const QString &lecteurA = QString());
+    std::unique_ptr<tests::Installation> m_inst;
+    QStringList m_etatAvant;
+};
+
+void TstOutilResultats::init()
+{
+    m_inst = std::make_unique<tests::Installation>();
+    auto &inst = *m_inst;
+    // The tool reads the real clock: the expected texts use the same day.
+    inst.horloge->date = QDate::currentDate();
+    inst.ecritValeurs(QStringLiteral("listelv.res"), {"ANNE", "a1", QStringLiteral("ZOÉ"), "z2", "LEO", "l3"});
+    inst.ecritValeurs(QStringLiteral("ANNE.res"), {M, "BAHUTEX", "C", M, "LEXO", "BBBAAAAAAAAAAAAAAAAA"});
+    inst.ecritValeurs(QStringLiteral("ZOÉ.res"), {M, "BAHUTEX", "J"});
+    inst.ecrit(QStringLiteral("LEO.res"), QByteArray());
+    QStringList themes;
+    for (int i = 1; i <= 20; ++i)
+        themes << QStringLiteral("Thème %1").arg(i) << "x";
+    inst.ecritValeurs(QStringLiteral("titres.lxo"), themes);
+    inst.ecritValeurs(QStringLiteral("depart.fic"), {"3", "bahutex", "1", "lexo", "1", "prestix", "0"});
+    inst.insereDisquette();
+    inst.ecritValeurs(QStringLiteral("a:elvactif.res"), {"MIA", "m1", "0"});
+    inst.ecritValeurs(QStringLiteral("a:MIA.res"), {M, "BAHUTEX", "D"});
+    m_etatAvant = etat(inst.chemin());
+}
+
+void TstOutilResultats::cleanup()
+{
+    // Whatever it did, the tool wrote nothing in the installation folder.
+    QCOMPARE(etat(m_inst->chemin()), m_etatAvant);
+    m_inst.reset();
+}
+
+Resultat TstOutilResultats::lance(const QStringList &args, const QString &lecteurA)
+{
+    QProcess p;
+    p.setWorkingDirectory(m_inst->chemin());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    // A terminal without a display.
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.insert(QStringLiteral("TREMPLIN_LECTEUR_A"), lecteurA.isNull() ? m_inst->dossierA() : lecteurA);
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(TREMPLIN_RESULTATS_EXE), args);
+    Resultat r;
+    if (!p.waitForFinished(60000))
+        return r;
+    r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.sortie = p.readAllStandardOutput();
+    r.erreurs = QString::fromLocal8Bit(p.readAllStandardError());
+    return r;
+}
+
+void TstOutilResultats::memeTexteQueLaFenetre_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("voie");
+    QTest::addColumn<QString>("nom");
+    QTest::newRow("élève") << QStringList{"--eleve", "ANNE"} << 0 << "ANNE";
+    QTest::newRow("élève en minuscules, accent") << QStringList{QStringLiteral("--eleve=zoé")} << 0 << QStringLiteral("ZOÉ");
+    QTest::newRow("exercice") << QStringList{"--exercice", "bahutex"} << 1 << "bahutex";
+    QTest::newRow("disquette") << QStringList{"--disquette"} << 2 << "MIA";
+}
+
+void TstOutilResultats::memeTexteQueLaFenetre()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, voie);
+    QFETCH(QString, nom);
+    const Resultat r = lance(args);
+    QCOMPARE(r.code, 0);
+    QVERIFY2(r.erreurs.isEmpty(), qPrintable(r.erreurs));
+    const resultats::Rapport attendu = voie == 0 ? resultats::rapportEleve(nom)
+        : voie == 1                             ? resultats::rapportExercice(nom)
+                                                : resultats::rapportDisquette(resultats::litEleveDisquette());
+    QVERIFY(attendu.affiche);
+    QCOMPARE(QString::fromUtf8(r.sortie), QString(attendu.texte + "\n").replace("\r\n", "\n"));
+    QVERIFY(r.sortie.contains(voie == 1 ? "RESULTATS DE " : "RESULTATS  DE  "));
+}
+
+void TstOutilResultats::windows1252()
+{
+    const Resultat r = lance({"--eleve", QStringLiteral("ZOÉ"), "--windows-1252"});
+    QCOMPARE(r.code, 0);
+    QCOMPARE(r.sortie, cadre::vers1252(resultats::rapportEleve(QStringLiteral("ZOÉ")).texte + "\r\n"));
+    QVERIFY(r.sortie.contains("ZO\xC9"));
+}
+
+void TstOutilResultats::pdf()
+{
+    // Enough pupils for several pages.
+    QStringList liste;
+    for (int i = 0; i < 70; ++i) {
+        const QString n = QStringLiteral("E%1").arg(i);
+        liste << n << "c";
+        m_inst->ecritValeurs(n + ".res", {M, "BAHUTEX", "B"});
+    }
+    m_inst->ecritValeurs(QStringLiteral("listelv.res"), liste);
+    m_etatAvant = etat(m_inst->chemin());
+    // Lines ended by CR LF, then the closing rule.
+    const int retours = int(resultats::rapportExercice("bahutex").texte.count(u'\r'));
+    QVERIFY(retours > 120);
+    const int pages = retours / 60 + 1;
+
+    QTemporaryDir ailleurs;
+    const QString fichier = ailleurs.filePath(QStringLiteral("classe.pdf"));
+    const Resultat r = lance({"--exercice", "bahutex", "--pdf", fichier});
+    QCOMPARE(r.code, 0);
+    QVERIFY(r.sortie.isEmpty());
+    QVERIFY2(r.erreurs.contains(QStringLiteral("(%1 page").arg(pages)), qPrintable(r.erreurs));
+    QFile f(fichier);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray pdf = f.readAll();
+    QVERIFY(pdf.startsWith("%PDF"));
+    QCOMPARE(QString::fromLatin1(pdf).count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))),
+             pages);
+
+    const Resultat impossible = lance({"--exercice", "bahutex", "--pdf", ailleurs.filePath("absent/x.pdf")});
+    QCOMPARE(impossible.code, 3);
+    QVERIFY(impossible.erreurs.contains(QStringLiteral("Impossible d'écrire le PDF")));
+}
+
+void TstOutilResultats::echecs_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("retire");    // file removed first
+    QTest::addColumn<QString>("lecteurA");  // null: the test's drive A
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("sortie");       // a report is still written
+
+    QTest::newRow("élève inconnu") << QStringList{"--eleve", "PAUL"} << "" << QString() << 2 << QStringLiteral("Élève inconnu : « PAUL »") << false;
+    QTest::newRow("fichier de l'élève absent") << QStringList{"--eleve", "ANNE"} << "ANNE.res" << QString() << 2
+                                               << QStringLiteral("FICHIER INTROUVABLE : Les résultats de cet élève sont introuvables.") << false;
+    QTest::newRow("liste absente") << QStringList{"--exercice", "lexo"} << "listelv.res" << QString() << 2
+                                   << QStringLiteral("PAS DE RESULTATS : Aucun résultat n'est encore enregistré.") << false;
+    QTest::newRow("fichier d'un élève absent") << QStringList{"--exercice", "lexo"} << "LEO.res" << QString() << 2
+                                               << QStringLiteral("RESULTATS INTROUVABLES : Les résultats de LEO sont absents.") << false;
+    QTest::newRow("disquette absente") << QStringList{"--disquette"} << "" << "/nulle/part" << 2
+                                       << QStringLiteral("DISQUETTE ABSENTE OU NON FORMATEE") << false;
+    // The report is still written, without the part of the missing file.
+    QTest::newRow("fichier de données absent") << QStringList{"--eleve", "ANNE"} << "titres.lxo" << QString() << 2
+                                               << QStringLiteral("le fichier « titres.lxo » de LEXO est absent") << true;
+    QTest::newRow("rien fait") << QStringList{"--eleve", "LEO"} << "" << QString() << 0
+                               << QStringLiteral("PAS DE TRAVAIL : LEO n'a encore rien fait.") << true;
+    QTest::newRow("catalogue absent") << QStringList{"--exercices"} << "depart.fic" << QString() << 2
+                                      << QStringLiteral("« depart.fic » est absent") << false;
+}
+
+void TstOutilResultats::echecs()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, retire);
+    QFETCH(QString, lecteurA);
+    QFETCH(int, code);
+    QFETCH(QString, message);
+    QFETCH(bool, sortie);
+    if (!retire.isEmpty()) {
+        QVERIFY(QFile::remove(retire));
+        m_etatAvant = etat(m_inst->chemin());
+    }
+    const Resultat r = lance(args, lecteurA);
+    QCOMPARE(r.code, code);
+    QVERIFY2(r.erreurs.contains(message), qPrintable(r.erreurs));
+    QCOMPARE(!r.sortie.isEmpty(), sortie);
+}
+
+void TstOutilResultats::usage_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("attendu"); // on the output for 0, on errors otherwise
+    QTest::newRow("aide") << QStringList{"--aide"} << 0 << QStringLiteral("--exercice PROGRAMME");
+    QTest::newRow("help") << QStringList{"-h"} << 0 << QStringLiteral("Écrit le rapport des résultats");
+    QTest::newRow("sans rapport") << QStringList() << 1 << QStringLiteral("choisissez un rapport");
+    QTest::newRow("option inconnue") << QStringList{"--tout"} << 1 << QStringLiteral("option inconnue « --tout »");
+    QTest::newRow("deux rapports") << QStringList{"--disquette", "--eleve", "ANNE"} << 1 << QStringLiteral("un seul rapport");
+    QTest::newRow("nom manquant") << QStringList{"--eleve"} << 1 << QStringLiteral("il manque le nom");
+    QTest::newRow("liste des élèves") << QStringList{"--eleves"} << 0 << QStringLiteral("ANNE\nZOÉ\nLEO\n");
+    QTest::newRow("programmes installés") << QStringList{"--exercices"} << 0 << QStringLiteral("bahutex\nlexo\n");
+}
+
+void TstOutilResultats::usage()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, code);
+    QFETCH(QString, attendu);
+    const Resultat r = lance(args);
+    QCOMPARE(r.code, code);
+    if (code == 0)
+        QVERIFY2(QString::fromUtf8(r.sortie).contains(attendu), r.sortie.constData());
+    else
+        QVERIFY2(r.erreurs.contains(attendu), qPrintable(r.erreurs));
+}
+
+QTEST_MAIN(TstOutilResultats)
+#include "tst_outil_resultats.moc"
