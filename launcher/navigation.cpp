@@ -5,7 +5,10 @@
 #include "depart3.h"
 #include "etat.h"
 #include "fondecran.h"
+#include "fenetreresultats.h"
 #include "platform.h"
+
+#include <QTimer>
 
 #include <QPointer>
 
@@ -67,6 +70,14 @@ QWidget *chargeAccueil()
 
 void demarreLanceur()
 {
+    // A printing abandoned in the results window leads back to a fresh
+    // welcome page through the splash page.
+    resultats::definitRetourAccueil([] {
+        QTimer::singleShot(0, [] {
+            etat().PageSuiv = 0;
+            ouvreParEcranAttente();
+        });
+    });
     etat().PageSuiv = 0;
     ouvreParEcranAttente();
 }

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPainter>
@@ -28,6 +29,13 @@ public:
         QMessageBox box;
         box.setWindowTitle(titre);
         box.setText(texte);
+        // Many messages are the title of a box without text: make the box
+        // wide enough for its title bar to show the title whole.
+        if (auto *grille = qobject_cast<QGridLayout *>(box.layout())) {
+            const int largeur = box.fontMetrics().horizontalAdvance(titre) + 140;
+            grille->addItem(new QSpacerItem(largeur, 0, QSizePolicy::Minimum, QSizePolicy::Expanding),
+                            grille->rowCount(), 0, 1, grille->columnCount());
+        }
         QPushButton *premier = nullptr;
         QPushButton *second = nullptr;
         switch (boutons) {
