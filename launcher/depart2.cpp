@@ -11,6 +11,7 @@
 #include "texte.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -50,6 +51,24 @@ bool ecritAvecReprise(const std::function<int()> &operation)
 }
 
 bool estEntree(const QKeyEvent *k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; }
+
+// Each line of the instructions must stay whole on its line: the installed
+// font is wider than the design's, so the text shrinks to fit the label.
+void ajustePolice(QLabel *l)
+{
+    QFont f = l->font();
+    const auto largeur = [&] {
+        const QFontMetrics fm(f);
+        int plusLongue = 0;
+        for (const QString &ligne : l->text().split(QLatin1Char('\n')))
+            plusLongue = qMax(plusLongue, fm.horizontalAdvance(ligne));
+        // Plus the label's own indent, about the width of an "x".
+        return plusLongue + fm.horizontalAdvance(QLatin1Char('x'));
+    };
+    while (f.pointSizeF() > 6 && largeur() > l->contentsRect().width())
+        f.setPointSizeF(f.pointSizeF() - 0.25);
+    l->setFont(f);
+}
 }
 
 Depart2::Depart2(QWidget *parent) : QWidget(parent)
@@ -164,6 +183,7 @@ Depart2::Chargement Depart2::charge()
     }
     m_lblConsigne1->setText(QStringLiteral("\n Voici les élèves que je connais.\n Si tu vois ton nom, clique 2 fois "
                                            "dessus.\n                         Sinon, écris ton nom ici. --->"));
+    ajustePolice(m_lblConsigne1);
     m_lblConsigne1->show();
     m_fraCadreNom->show();
     const resultats::ListeEleves liste = resultats::ChargeListElvAvecMessage();

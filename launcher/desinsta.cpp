@@ -80,6 +80,7 @@ Desinsta::Desinsta(QWidget *accueil)
     fraDesInstal = cadre::controles::cadre(this, QStringLiteral("fraDesInstal"),
                          QStringLiteral("Tapez le code spécial de désinstallation (fourni avec la documentation du logiciel)"),
                          2760, 1080, 6735, 1695);
+    cadre::echelle::police(fraDesInstal, QStringLiteral("MS Sans Serif"), 8.25);
     fraDesInstal->hide();
     txtCodeDesInstal = zoneTexte(fraDesInstal, QStringLiteral("txtCodeDesInstal"), 1200, 360, 4455, 495);
     // The code is the teacher code twice: it is not shown on screen.

@@ -6,6 +6,16 @@
 #include "texte.h"
 
 namespace lanceur {
+namespace {
+// Keeps the first failure of a run of deletions; a results file that is
+// already missing is no failure.
+int premiereErreur(int jusquIci, int err)
+{
+    if (jusquIci != 0 || err == cadre::erreur::FichierIntrouvable)
+        return jusquIci;
+    return err;
+}
+} // namespace
 
 bool nomEleveSur(const QString &nom)
 {
@@ -45,10 +55,11 @@ int enregistreSuppressions(const QStringList &nomsSupp, const QList<bool> &marqu
     });
     if (err)
         return err;
+    int resultat = 0;
     for (const QString &nom : aEffacer)
         if (nomEleveSur(nom))
-            cadre::efface(nom + QStringLiteral(".res"));
-    return 0;
+            resultat = premiereErreur(resultat, cadre::efface(nom + QStringLiteral(".res")));
+    return resultat;
 }
 
 int effaceTousLesResultats()
@@ -58,12 +69,13 @@ int effaceTousLesResultats()
     const cadre::Lecture l = cadre::litValeurs(cadre::kFichierListeElv);
     if (!l.ok())
         return l.erreur;
+    int resultat = 0;
     for (int i = 0; i + 1 < l.valeurs.size(); i += 2) {
         const QString &nom = l.valeurs.at(i);
         if (nomEleveSur(nom))
-            cadre::efface(nom + QStringLiteral(".res"));
+            resultat = premiereErreur(resultat, cadre::efface(nom + QStringLiteral(".res")));
     }
-    return cadre::creeVide(cadre::kFichierListeElv);
+    return premiereErreur(resultat, cadre::creeVide(cadre::kFichierListeElv));
 }
 
 ProprietaireDisquette litProprietaireDisquette(bool complet)

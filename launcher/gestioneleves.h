@@ -25,11 +25,13 @@ QStringList entreesCodes(const resultats::ListeEleves &liste);
 // Saves the deletions of the deletion list: pupil i of "listelv.res" leaves
 // the file, and his results file is deleted, when marques[i] is true and
 // the file still names him nomsSupp[i] at that place. The other pupils keep
-// their order. Returns 0 or the error number of the rewrite.
+// their order. Returns 0, the error number of the rewrite, or that of the
+// first results file that could not be deleted (a missing one is passed over).
 int enregistreSuppressions(const QStringList &nomsSupp, const QList<bool> &marques);
 
 // Deletes the results file of every pupil of "listelv.res", then empties
-// the list. Returns 53 when there is no list file (nothing is deleted).
+// the list. Returns 53 when there is no list file (nothing is deleted),
+// otherwise 0 or the first failure (a missing results file is passed over).
 int effaceTousLesResultats();
 
 // What the floppy's active-pupil file says of its owner.

@@ -25,14 +25,16 @@ cadre::MessageBoxes &boites() { return cadre::plateforme::messages(); }
 int caracteres(double n) { return int(n * 120 / cadre::kTwipsParPixel + 0.5); }
 int lignes(double n) { return int(n * 240 / cadre::kTwipsParPixel + 0.5); }
 
-// Height of a list showing n entries: n lines of the page, or more when the
-// list's own rows are taller than a line, so that every entry shows whole.
+// Height of a list showing n entries: n lines of the page (times the
+// page's vertical factor where asked), or more when the list's own rows are
+// taller, so that every entry shows whole. The rows already follow the
+// rescaled font: the factor does not apply to them again.
 int hauteurListe(QListWidget *l, int n, double facteur = 1.0)
 {
     if (n <= 0)
         return 0;
     const int rangee = qMax(l->sizeHintForRow(0), l->fontMetrics().height());
-    return qMax(lignes(n * facteur), int(n * rangee * facteur + 0.5) + 2 * l->frameWidth());
+    return qMax(lignes(n * facteur), n * rangee + 2 * l->frameWidth());
 }
 
 // Width of the heading: n characters, or its text's width when that is more.
@@ -123,6 +125,9 @@ void ZoneEnseignant::mnuEffElvHD_Click()
         lstListElv->raise();
         fraEffElv->show();
         fraEffElv->raise();
+    } else {
+        lstListElv->hide();
+        fraEffElv->hide();
     }
 }
 
@@ -145,7 +150,13 @@ void ZoneEnseignant::cmdSuppElv_Click()
     QList<bool> marques;
     for (int i = 0; i < lstListElv->count(); ++i)
         marques.append(lstListElv->item(i)->text().isEmpty());
-    enregistreSuppressions(NomsSupp, marques);
+    // A failure stops the saving there: the list stays on show, and a
+    // second save never touches a pupil who is no longer at his place.
+    if (enregistreSuppressions(NomsSupp, marques) != 0) {
+        boites().montre(QStringLiteral("Les suppressions n'ont pas pu être toutes enregistrées."),
+                        QStringLiteral("SUPPRESSION INCOMPLETE"), Boutons::OK);
+        return;
+    }
     lstListElv->hide();
     lblEnTete->hide();
     fraEffElv->hide();
@@ -165,8 +176,13 @@ void ZoneEnseignant::mnuRazHD_Click()
                         QStringLiteral("ATTENTION - ATTENTION - ATTENTION - ATTENTION"), Boutons::OuiNon)
         != Bouton::Oui)
         return;
+    // Success is told only once the files are gone.
+    if (effaceTousLesResultats() != 0) {
+        boites().montre(QStringLiteral("Certains résultats n'ont pas pu être effacés."),
+                        QStringLiteral("Remise à zéro de tous les résultats "), Boutons::OK);
+        return;
+    }
     boites().montre(QStringLiteral("Tout est effacé."), QStringLiteral("Et voilà..."), Boutons::OK);
-    effaceTousLesResultats();
 }
 
 void ZoneEnseignant::mnuLireCodSElv_Click()

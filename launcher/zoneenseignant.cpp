@@ -80,13 +80,17 @@ void ZoneEnseignant::construitControles()
 
     fraEcritCode = cadre::controles::cadre(z, QStringLiteral("fraEcritCode"),
                          QStringLiteral("Ecrivez votre code et pressez ENTREE.(Esc=Retour)"), 360, 2760, 4095, 975);
+    cadre::echelle::police(fraEcritCode, QStringLiteral("MS Sans Serif"), 8.25);
     fraEcritCode->hide();
     txtEcritCode = zoneTexte(fraEcritCode, QStringLiteral("txtEcritCode"), 1200, 360, 1695, 375);
     txtEcritCode->setEchoMode(QLineEdit::Password);
+    // One "*" for each character typed.
+    txtEcritCode->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
     txtEcritCode->hide();
     txtEcritCode->installEventFilter(this);
 
     FraNewCode = cadre::controles::cadre(z, QStringLiteral("FraNewCode"), QString(), 360, 1560, 4455, 1095);
+    cadre::echelle::police(FraNewCode, QStringLiteral("MS Sans Serif"), 8.25);
     FraNewCode->hide();
     txtNewCode = zoneTexte(FraNewCode, QStringLiteral("txtNewCode"), 1320, 360, 2055, 375);
     txtNewCode->installEventFilter(this);

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QTimer>
 
 namespace cadre {
 void attente(double zdelai)
@@ -12,13 +13,17 @@ void attente(double zdelai)
         return;
     Clock &h = plateforme::horloge();
     const double debut = h.secondes();
+    // A short timer wakes the loop up between two readings of the clock,
+    // so the wait handles events as they come without spinning the CPU.
+    QTimer reveil;
+    reveil.start(1);
     for (;;) {
         double ecoule = h.secondes() - debut;
         if (ecoule < 0) // past midnight
             ecoule += 86400.0;
         if (ecoule >= zdelai)
             return;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
 }
 }

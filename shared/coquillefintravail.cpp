@@ -6,7 +6,9 @@
 #include "echelle.h"
 #include "platform.h"
 
+#include <QFontMetrics>
 #include <QPushButton>
+#include <QStyle>
 
 namespace cadre {
 
@@ -27,6 +29,21 @@ CadreFinTravail::CadreFinTravail(QWidget *page, const PlacesFinTravail &places)
     connect(rester, &QPushButton::clicked, this, &CadreFinTravail::cmdAutrTxt_Click);
     connect(autre, &QPushButton::clicked, this, &CadreFinTravail::cmdAutrEx_Click);
     connect(stop, &QPushButton::clicked, this, &CadreFinTravail::cmdStop_Click);
+}
+
+void CadreFinTravail::showEvent(QShowEvent *e)
+{
+    QGroupBox::showEvent(e);
+    // The captions are long for their buttons: one that does not fit, its
+    // margins included, gets a slightly smaller font rather than being cut.
+    for (QPushButton *b : findChildren<QPushButton *>()) {
+        const int marges = 2 * b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b);
+        QFont f = b->font();
+        while (QFontMetrics(f).horizontalAdvance(b->text()) + marges > b->width() && f.pointSizeF() > 6.0)
+            f.setPointSizeF(f.pointSizeF() - 0.25);
+        if (f != b->font())
+            b->setFont(f);
+    }
 }
 
 void CadreFinTravail::cmdAutrTxt_Click()

@@ -33,6 +33,9 @@ public:
     void cmdAutrEx_Click();
     void cmdStop_Click();
 
+protected:
+    void showEvent(QShowEvent *e) override;
+
 private:
     QWidget *m_page;
     std::function<void()> m_apresRester;

@@ -275,8 +275,17 @@ int reecrit(const QString &nom, const std::function<QStringList(const QStringLis
     if (int err = litOctets(nom, contenu))
         return err;
     const QStringList nouvelles = change(decoupeValeurs(contenu));
-    // The scratch copy first, then the file itself from that copy.
-    if (int err = ecritTout(kBrouillon, nouvelles))
+    // The scratch copy first, then the file itself from that copy. The
+    // scratch file is shared by every rewrite of the folder: its lock is
+    // held until the copy is read back, so that another machine's rewrite
+    // cannot slip its own content in between.
+    QString cheminBrouillon;
+    if (int err = resout(kBrouillon, cheminBrouillon))
+        return err;
+    Verrou verrouBrouillon(cheminBrouillon);
+    if (!verrouBrouillon.ok())
+        return erreur::PermissionRefusee;
+    if (int err = ecritOctetsSansVerrou(cheminBrouillon, composeValeurs(nouvelles)))
         return err;
     QByteArray copie;
     if (int err = litOctets(kBrouillon, copie))

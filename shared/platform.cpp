@@ -27,7 +27,8 @@ public:
     Bouton montre(const QString &texte, const QString &titre, Boutons boutons) override
     {
         QMessageBox box;
-        box.setWindowTitle(titre);
+        // An empty title would show the program's name instead.
+        box.setWindowTitle(titre.isEmpty() ? QStringLiteral(" ") : titre);
         box.setText(texte);
         // Many messages are the title of a box without text: make the box
         // wide enough for its title bar to show the title whole.

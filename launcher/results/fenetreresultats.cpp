@@ -52,20 +52,6 @@ QString pourAffichage(const QString &texte)
     return t;
 }
 
-// Position in the report text of a position of the report box, where each
-// CR LF is one character.
-qsizetype positionRapport(const QString &texte, qsizetype posBoite)
-{
-    qsizetype i = 0;
-    for (qsizetype vus = 0; vus < posBoite && i < texte.size(); ++vus) {
-        if (texte.at(i) == u'\r' && i + 1 < texte.size() && texte.at(i + 1) == u'\n')
-            i += 2;
-        else
-            ++i;
-    }
-    return i;
-}
-
 QPlainTextEdit *boiteRapport(QWidget *parent, const QString &nom, int gauche, int haut, int largeur, int hauteur)
 {
     auto *t = new QPlainTextEdit(parent);
@@ -237,7 +223,15 @@ void Resultats::Form_Activate()
         if (e.erreur)
             return;
         videTextes();
-        montreRapport(rapportDisquette(e), m_txtResult);
+        // The floppy taken out between the two readings is asked for again,
+        // as for the first one; Cancel leaves the window empty.
+        const Rapport r = rapportDisquette(e, [&boites] {
+            return boites.montre(kTexteDisquetteAbsente, kTitreDisquetteAbsente, cadre::Boutons::OKAnnuler)
+                == cadre::Bouton::OK;
+        });
+        if (!r.affiche && r.erreur == cadre::erreur::DisqueNonPret)
+            return;
+        montreRapport(r, m_txtResult);
         break;
     }
     default:
@@ -253,8 +247,16 @@ void Resultats::montreRapport(const Rapport &r, QPlainTextEdit *boite)
         placeCellules(boite, 20, 0, 60, 28);
         boite->show();
     }
-    if (r.affiche)
+    if (r.affiche) {
         boite->setPlainText(pourAffichage(r.texte));
+    } else if (r.erreur != cadre::erreur::FichierIntrouvable) {
+        // A report given up for any other reason than a missing file (whose
+        // message tells what the box still shows): the box must not go on
+        // showing, nor the print button printing, another report than the
+        // one asked for.
+        boite->clear();
+        videTextes();
+    }
     for (const Avis &a : r.avis)
         cadre::plateforme::messages().montre(a.texte, a.titre, cadre::Boutons::OK);
     if (r.montreListe)
@@ -302,9 +304,11 @@ void Resultats::txtResult_Click(QPlainTextEdit *boite)
         return;
     m_optImpSel->setEnabled(true);
     m_optImpSel->setChecked(true);
-    const qsizetype d = positionRapport(m_texteRes, debut);
-    const qsizetype f = positionRapport(m_texteRes, c.selectionEnd());
-    m_texteImp = m_texteRes.mid(d, f - d);
+    // The characters selected in the box, its line breaks as CR LF: the box
+    // may still show an earlier report when the last one could not be read.
+    QString selection = c.selectedText();
+    selection.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+    m_texteImp = selection;
 }
 
 void Resultats::cmdImpLancer_Click()

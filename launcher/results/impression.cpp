@@ -30,6 +30,9 @@ bool essaie(const std::function<bool()> &appel, cadre::PrinterPort &imprimante, 
 bool envoieTexte(const QString &texte, cadre::PrinterPort &imprimante, const std::function<bool()> &reprendre)
 {
     auto &p = imprimante;
+    // Nothing to print: no job is opened, so that no blank sheet comes out.
+    if (texte.isEmpty())
+        return true;
     if (!essaie([&] { return p.debut(QStringLiteral("Résultats des élèves")); }, p, reprendre))
         return false;
     qsizetype debut = 0;

@@ -243,6 +243,14 @@ Rapport rapportDisquette(const EleveDisquette &eleve)
     return r;
 }
 
+Rapport rapportDisquette(const EleveDisquette &eleve, const std::function<bool()> &reprendre)
+{
+    Rapport r = rapportDisquette(eleve);
+    while (!r.affiche && r.erreur == cadre::erreur::DisqueNonPret && reprendre())
+        r = rapportDisquette(eleve);
+    return r;
+}
+
 Catalogue programmesInstalles()
 {
     Catalogue c;

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace resultats {
 
 // A message for an OK box: text and title.
@@ -61,6 +63,9 @@ EleveDisquette litEleveDisquette();
 
 // The floppy pupil's report (results on the floppy).
 Rapport rapportDisquette(const EleveDisquette &eleve);
+// The same; when the floppy is found not ready (taken out since its
+// active-pupil file was read), `reprendre` is asked and true reads it again.
+Rapport rapportDisquette(const EleveDisquette &eleve, const std::function<bool()> &reprendre);
 
 // Programs marked installed in "depart.fic", in catalogue order. erreur is
 // the error that stopped the reading (what was read before it is kept).

@@ -62,7 +62,7 @@ cadre::ParametresProgramme parametresBahutex()
 Bahu1::Bahu1(QWidget *parent) : cadre::PageAccueil(parent)
 {
     setObjectName(QStringLiteral("bahu1"));
-    cadre::couleurs(this, QColor(), QColor(0x00, 0x00, 0xFF));
+    // Blue text on the page, not in its menu bar.
     cadre::couleurs(client(), QColor(), QColor(0x00, 0x00, 0xFF));
     using namespace cadre::controles;
 

@@ -111,6 +111,9 @@ void TstDesinsta::premiereQuestion()
     QVERIFY(!m.w("fraDesInstal")->isVisible());
     m.lance();
     QVERIFY(m.w("fraDesInstal")->isVisible());
+    // Its caption shows whole on a 640 x 480 screen.
+    auto *fra = m.w<QGroupBox>("fraDesInstal");
+    QVERIFY(fra->fontMetrics().horizontalAdvance(fra->title()) < fra->width());
     m.w<QPushButton>("cmdAnnuleDesInstal")->click();
     QVERIFY(!m.w("fraDesInstal")->isVisible());
 }

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyle>
 #include <QtTest>
 
 using namespace lanceur;
@@ -28,6 +29,12 @@ void tape(QWidget *w, const QString &texte)
             QApplication::sendEvent(w, &k);
         }
     }
+}
+
+// A frame's caption shows whole within the frame.
+bool titreEntier(const QGroupBox *fra)
+{
+    return fra->fontMetrics().horizontalAdvance(fra->title()) < fra->width();
 }
 
 const QByteArray kSysteme = "MAITRE\r\n007\r\nc:\r\n12\r\n0\r\n";
@@ -121,7 +128,10 @@ void TstEnseignant::validation()
     a.ouvreMenuEtCode();
     QVERIFY(!a.w("cmdBonjour")->isVisible());
     QVERIFY(a.w("fraEcritCode")->isVisible());
-    QCOMPARE(a.w<QLineEdit>("txtEcritCode")->echoMode(), QLineEdit::Password);
+    QVERIFY(titreEntier(a.w<QGroupBox>("fraEcritCode")));
+    auto *txt = a.w<QLineEdit>("txtEcritCode");
+    QCOMPARE(txt->echoMode(), QLineEdit::Password);
+    QCOMPARE(txt->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, txt), int('*'));
     a.valide(tape);
     QCOMPARE(a.inst.boites->vues.size(), 1);
     const auto vue = a.inst.boites->vues.at(0);
@@ -222,6 +232,7 @@ void TstEnseignant::changementDuCode()
     auto *txt = a.w<QLineEdit>("txtNewCode");
     QVERIFY(fra->isVisible());
     QCOMPARE(fra->title(), QString("Entrez le nouveau code et pressez ENTREE.(Esc=Retour)"));
+    QVERIFY(titreEntier(fra));
     QVERIFY(!a.w("cmdNewCodeOk")->isVisible());
     tape(txt, "prof-é2");
     QCOMPARE(txt->text(), QString("PROF-é2"));

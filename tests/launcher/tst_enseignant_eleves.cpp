@@ -79,10 +79,12 @@ private slots:
     void listeDesCodesVideOuAbsente();
     void suppressionMarqueAnnuleEnregistre();
     void suppressionListeVide();
+    void suppressionListeLongueA800x600();
     void suppressionNEffaceQueLesEleves();
     void remiseAZero_data();
     void remiseAZero();
     void remiseAZeroSansListe();
+    void effacementRefuseSignale();
     void codeDisquette_data();
     void codeDisquette();
     void razDisquette_data();
@@ -185,12 +187,32 @@ void TstEnseignantEleves::suppressionMarqueAnnuleEnregistre()
 void TstEnseignantEleves::suppressionListeVide()
 {
     Zone z;
+    // Emptied while the list of an earlier opening was on show.
+    z.ecritEleves({"ANA"});
+    z.declenche("mnuEffElvHD");
     z.ecritEleves({});
     z.declenche("mnuEffElvHD");
     QCOMPARE(z.w<QLabel>("lblEnTete")->text(), QString("La liste des élèves est vide."));
     QVERIFY(z.w("lblEnTete")->isVisible());
     QVERIFY(!z.w("lstListElv")->isVisible());
     QVERIFY(!z.w("fraEffElv")->isVisible());
+}
+
+// On a larger screen the list grows with the page's vertical factor but
+// stops at the buttons' frame, which stays usable.
+void TstEnseignantEleves::suppressionListeLongueA800x600()
+{
+    Zone z;
+    z.inst.ecran->taille = QSize(800, 600);
+    z.page->charge();
+    QStringList noms;
+    for (int i = 1; i <= 25; ++i)
+        noms << QString("ELEVE%1").arg(i);
+    z.ecritEleves(noms);
+    z.declenche("mnuEffElvHD");
+    auto *liste = z.w<QListWidget>("lstListElv");
+    QVERIFY(rangsVisibles("lstListElv", z.page) >= 20);
+    QVERIFY(liste->geometry().bottom() < z.w("fraEffElv")->geometry().top());
 }
 
 // The list file may have changed, or hold names that are not pupils'
@@ -262,6 +284,37 @@ void TstEnseignantEleves::remiseAZeroSansListe()
     QCOMPARE(z.derniere().titre, QString("PAS D'ELEVE"));
     QVERIFY(z.inst.existe("ANA.res"));
     QVERIFY(!z.inst.existe("listelv.res"));
+}
+
+// A results file that cannot be deleted (here a folder in its place): the
+// teacher is told, and no success is shown.
+void TstEnseignantEleves::effacementRefuseSignale()
+{
+    {
+        Zone z;
+        z.ecritEleves({"ANA", "BOB"});
+        QFile::remove("BOB.res");
+        QDir().mkdir("BOB.res");
+        z.declenche("mnuEffElvHD");
+        z.doubleClic(1);
+        z.w<QPushButton>("cmdSuppElv")->click();
+        QCOMPARE(z.derniere().titre, QString("SUPPRESSION INCOMPLETE"));
+        QCOMPARE(z.derniere().texte, QString("Les suppressions n'ont pas pu être toutes enregistrées."));
+        QVERIFY(z.w("lstListElv")->isVisible());
+        QCOMPARE(z.inst.lit("listelv.res"), QByteArray("ANA\r\ncana\r\n"));
+        QVERIFY(z.inst.existe("ANA.res"));
+    }
+    Zone z;
+    z.ecritEleves({"ANA", "BOB"});
+    QFile::remove("BOB.res");
+    QDir().mkdir("BOB.res");
+    z.inst.boites->reponses << Bouton::Oui << Bouton::Oui;
+    z.declenche("mnuRazHD");
+    QCOMPARE(z.inst.boites->vues.size(), 3);
+    QCOMPARE(z.derniere().titre, QString("Remise à zéro de tous les résultats "));
+    QCOMPARE(z.derniere().texte, QString("Certains résultats n'ont pas pu être effacés."));
+    QVERIFY(!z.inst.existe("ANA.res"));
+    QCOMPARE(z.inst.lit("listelv.res"), QByteArray());
 }
 
 void TstEnseignantEleves::codeDisquette_data()

@@ -116,6 +116,10 @@ void TstIdentification::eleveConnu()
     QCOMPARE(controle<QLabel>(p, "lblConsigne1")->text(),
              QString("\n Voici les élèves que je connais.\n Si tu vois ton nom, clique 2 fois dessus.\n"
                      "                         Sinon, écris ton nom ici. --->"));
+    // Every line of the instructions shows whole on a 640 x 480 screen.
+    auto *consigne = controle<QLabel>(p, "lblConsigne1");
+    for (const QString &ligne : consigne->text().split('\n'))
+        QVERIFY(QFontMetrics(consigne->font()).horizontalAdvance(ligne) < consigne->contentsRect().width());
     auto *liste = controle<QListWidget>(p, "lstDesEleves");
     QVERIFY(liste->isVisible());
     QCOMPARE(liste->count(), 3);

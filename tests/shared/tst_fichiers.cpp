@@ -3,6 +3,7 @@
 #include "linefile.h"
 #include "records.h"
 
+#include <QProcess>
 #include <QtTest>
 
 using namespace cadre;
@@ -27,6 +28,7 @@ private slots:
     void prefixes();
     void refusNomsEtCodes_data();
     void refusNomsEtCodes();
+    void ecrituresDeDeuxProcessus();
 };
 
 void TstFichiers::lecture_data()
@@ -244,5 +246,62 @@ void TstFichiers::refusNomsEtCodes()
     QCOMPARE(!refusCode(code).isEmpty(), codeRefuse);
 }
 
-QTEST_GUILESS_MAIN(TstFichiers)
+namespace {
+// Work of one of the processes of ecrituresDeDeuxProcessus(): registers
+// pupils and rewrites its own results file, checking each rewrite.
+int travailEnfant(const QString &dossier, const QString &nom, int n)
+{
+    QDir::setCurrent(dossier);
+    for (int i = 0; i < n; ++i) {
+        const QString r = nom + QString::number(i);
+        if (ajoute(kFichierListeElv, {r, "code" + r}) != 0)
+            return 2;
+        if (SauveResult(QString(), nom + ".res", "BAHUTEX", r) != 0)
+            return 3;
+        if (litValeurs(nom + ".res").valeurs != QStringList{kMarqueSection, "BAHUTEX", r})
+            return 4;
+    }
+    return 0;
+}
+}
+
+void TstFichiers::ecrituresDeDeuxProcessus()
+{
+    // Two machines sharing the folder: no registration is lost, and each
+    // rewrite keeps its own file's content although both use "temporaire".
+    tests::Installation inst;
+    const int n = 60;
+    QList<QProcess *> enfants;
+    for (const QString nom : {"PAUL", "LEA"}) {
+        inst.ecritValeurs(nom + ".res", {kMarqueSection, "BAHUTEX", "A"});
+        auto *p = new QProcess(this);
+        p->start(QCoreApplication::applicationFilePath(),
+                 {"--enfant", inst.chemin(), nom, QString::number(n)});
+        enfants.append(p);
+    }
+    for (QProcess *p : enfants) {
+        QVERIFY(p->waitForFinished(120000));
+        QCOMPARE(p->exitCode(), 0);
+        delete p;
+    }
+    const QStringList v = litValeurs(kFichierListeElv).valeurs;
+    QCOMPARE(v.size(), 4 * n);
+    QStringList attendus;
+    for (int i = 0; i < v.size(); i += 2) {
+        QCOMPARE(v[i + 1], "code" + v[i]);
+        attendus.append(v[i]);
+    }
+    for (const QString nom : {"PAUL", "LEA"})
+        for (int i = 0; i < n; ++i)
+            QVERIFY(attendus.contains(nom + QString::number(i)));
+}
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc == 5 && qstrcmp(argv[1], "--enfant") == 0)
+        return travailEnfant(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), atoi(argv[4]));
+    TstFichiers t;
+    return QTest::qExec(&t, argc, argv);
+}
 #include "tst_fichiers.moc"

@@ -5,8 +5,11 @@
 #include "fakes.h"
 #include "texte.h"
 
+#include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
@@ -101,6 +104,22 @@ void TstTexteEchelle::redimensionne()
     opt->setChecked(true);
     auto *opt2 = new QRadioButton(&page);
     echelle::place(opt2, 300, 900, 1500, 300);
+    // List boxes and buttons scale their fonts like text boxes; the page,
+    // frames, option buttons and picture boxes keep theirs; a combo box
+    // keeps its height; controls inside a frame move within it.
+    page.setFont(fontDesign("MS Sans Serif", 12));
+    echelle::police(b, "Times New Roman", 12, true);
+    auto *lst = new QListWidget(&page);
+    echelle::place(lst, 0, 1200, 1500, 900);
+    auto *fra = new QGroupBox("F", &page);
+    echelle::place(fra, 3000, 0, 3000, 1500);
+    auto *dansFra = new QLabel("x", fra);
+    echelle::place(dansFra, 150, 300, 1500, 300);
+    auto *pic = new QWidget(&page);
+    echelle::place(pic, 3000, 2400, 1500, 600);
+    auto *cbo = new QComboBox(&page);
+    echelle::place(cbo, 0, 2400, 1500, 300);
+    const int hauteurCombo = cbo->height();
 
     echelle::redimensionne(&page, 1);
     const double f = ecran.width() / 640.0;
@@ -112,6 +131,17 @@ void TstTexteEchelle::redimensionne()
     // The selected option button keeps its design place; the other moves.
     QCOMPARE(opt->geometry(), QRect(20, 20, 100, 20));
     QCOMPARE(opt2->geometry().top(), echelle::enPixels(900, f));
+    QCOMPARE(b->font().pointSizeF(), ptTexte);
+    QCOMPARE(lst->font().pointSizeF(), ptTexte);
+    QCOMPARE(dansFra->font().pointSizeF(), ptEtiquette);
+    QCOMPARE(dansFra->geometry(), QRect(echelle::enPixels(150, f), echelle::enPixels(300, f),
+                                        echelle::enPixels(1500, f), echelle::enPixels(300, f)));
+    for (QWidget *w : {static_cast<QWidget *>(&page), static_cast<QWidget *>(fra), pic,
+                       static_cast<QWidget *>(opt2)})
+        QCOMPARE(w->font().pointSizeF(), 12.0);
+    QCOMPARE(pic->width(), echelle::enPixels(1500, f));
+    QCOMPARE(cbo->width(), echelle::enPixels(1500, f));
+    QCOMPARE(cbo->height(), hauteurCombo);
     // A second rescale starts again from the design.
     echelle::redimensionne(&page, 1);
     QCOMPARE(b->geometry(), bouton);

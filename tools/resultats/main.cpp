@@ -45,7 +45,8 @@ const char *kAide =
     "\n"
     "Options :\n"
     "  --pdf FICHIER          écrit le rapport dans FICHIER au format PDF, paginé\n"
-    "                         comme à l'impression (60 lignes par page)\n"
+    "                         comme à l'impression (60 lignes par page), hors du\n"
+    "                         dossier d'installation\n"
     "  --windows-1252         écrit le texte en Windows-1252, lignes terminées par\n"
     "                         CR LF (par défaut : UTF-8, lignes terminées par LF)\n"
     "  --dossier DOSSIER      dossier d'installation (par défaut : le dossier courant)\n"
@@ -225,6 +226,22 @@ int main(int argc, char **argv)
         erreur(QStringLiteral("Dossier d'installation introuvable : « %1 ».").arg(dossier));
         return DonneesAbsentes;
     }
+    if (!pdf.isEmpty()) {
+        // The installation folder is the class's: nothing is ever added to it.
+        const QString installation = QDir::current().canonicalPath();
+        const QString cible = QDir(QFileInfo(pdf).absolutePath()).canonicalPath();
+#ifdef Q_OS_WIN
+        const Qt::CaseSensitivity casse = Qt::CaseInsensitive;
+#else
+        const Qt::CaseSensitivity casse = Qt::CaseSensitive;
+#endif
+        if (!cible.isEmpty()
+            && (cible.compare(installation, casse) == 0
+                || cible.startsWith(installation + QLatin1Char('/'), casse)))
+            return usage(QStringLiteral("le PDF ne peut pas être écrit dans le dossier d'installation ; "
+                                        "donnez un fichier ailleurs, par exemple --pdf %1.")
+                             .arg(QDir::toNativeSeparators(QDir::home().filePath(QStringLiteral("resultats.pdf")))));
+    }
 
     resultats::Rapport r;
     switch (quoi) {
@@ -261,19 +278,24 @@ int main(int argc, char **argv)
         r = resultats::rapportExercice(nom);
         break;
     case Quoi::Disquette: {
-        const resultats::EleveDisquette e = resultats::litEleveDisquette();
-        if (e.erreur == cadre::erreur::DisqueNonPret) {
+        const auto disquetteAbsente = [] {
             erreur(QStringLiteral("DISQUETTE ABSENTE OU NON FORMATEE : le lecteur A (« %1 ») n'est pas prêt. "
                                   "Insérez la disquette de l'élève et relancez la commande.")
                        .arg(QDir::toNativeSeparators(cadre::lecteurs::dossierA())));
             return DonneesAbsentes;
-        }
+        };
+        const resultats::EleveDisquette e = resultats::litEleveDisquette();
+        if (e.erreur == cadre::erreur::DisqueNonPret)
+            return disquetteAbsente();
         if (e.erreur) {
             const resultats::Avis a = resultats::avisDisquetteVide();
             erreur(a.titre + QStringLiteral(" : ") + a.texte);
             return DonneesAbsentes;
         }
         r = resultats::rapportDisquette(e);
+        // Taken out between the two readings.
+        if (!r.affiche && r.erreur == cadre::erreur::DisqueNonPret)
+            return disquetteAbsente();
         break;
     }
     default:

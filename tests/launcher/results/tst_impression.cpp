@@ -43,6 +43,7 @@ void TstImpression::decoupage_data()
     // A report ends with its rule, without a line break.
     QTest::newRow("130 lignes et la règle") << lignes(130) + REGLE << 131 << QList<int>{60, 120} << REGLE;
     QTest::newRow("sélection de 60 lignes entières") << lignes(60) << 60 << QList<int>{60} << "ligne\t60";
+    // Nothing to print: no printer job at all (no blank sheet).
     QTest::newRow("texte vide") << QString() << 0 << QList<int>() << QString();
     QTest::newRow("sans retour chariot") << "un seul bout" << 1 << QList<int>() << "un seul bout";
     QTest::newRow("lignes vides gardées") << CRLF + CRLF + "x" << 3 << QList<int>() << "x";
@@ -59,7 +60,7 @@ void TstImpression::decoupage()
     QVERIFY(resultats::envoieTexte(texte, *p, [] { return false; }));
     QCOMPARE(p->lignes.size(), nbLignes);
     QCOMPARE(p->sautsApres, sauts);
-    QCOMPARE(p->documents, 1);
+    QCOMPARE(p->documents, texte.isEmpty() ? 0 : 1);
     if (nbLignes) {
         QCOMPARE(p->lignes.last(), derniere);
         QCOMPARE(p->lignes.first(), texte.left(texte.indexOf(u'\r') < 0 ? texte.size() : texte.indexOf(u'\r')));

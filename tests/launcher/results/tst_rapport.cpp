@@ -39,6 +39,7 @@ private slots:
     void parExerciceEchecs_data();
     void parExerciceEchecs();
     void eleveDisquette();
+    void disquetteRetiree();
     void catalogue();
 };
 
@@ -264,6 +265,30 @@ void TstRapport::eleveDisquette()
     inst.ecritValeurs(QStringLiteral("a:ZOE.res"), {M, "ZORB", "C"});
     inst.ecritValeurs(QStringLiteral("ZOE.res"), {M, "MYSTRA", "9"}); // a hard-disk file of the same name
     const Rapport r = resultats::rapportDisquette(e);
+    QVERIFY(r.affiche);
+    QCOMPARE(r.texte, resultats::enteteEleve("ZOE") + resultats::AjouteSection("ZORB", "C"));
+}
+
+void TstRapport::disquetteRetiree()
+{
+    tests::Installation inst;
+    // The active-pupil file was read, then the floppy was taken out.
+    const resultats::EleveDisquette e{0, QStringLiteral("ZOE"), QStringLiteral("z")};
+    int demandes = 0;
+    Rapport r = resultats::rapportDisquette(e, [&demandes] { ++demandes; return false; });
+    QCOMPARE(demandes, 1);
+    QVERIFY(!r.affiche);
+    QCOMPARE(r.erreur, 71);
+
+    // Put back when asked: read again.
+    demandes = 0;
+    r = resultats::rapportDisquette(e, [&] {
+        ++demandes;
+        inst.insereDisquette();
+        inst.ecritValeurs(QStringLiteral("a:ZOE.res"), {M, "ZORB", "C"});
+        return true;
+    });
+    QCOMPARE(demandes, 1);
     QVERIFY(r.affiche);
     QCOMPARE(r.texte, resultats::enteteEleve("ZOE") + resultats::AjouteSection("ZORB", "C"));
 }

@@ -133,6 +133,39 @@ void TstRapportFenetre::parEleveEchecs()
     QCOMPARE(inst.boites->vues.first().texte,
              QStringLiteral("Les résultats de cet élève sont introuvables. Supprimez ce nom de la liste."));
     QCOMPARE(boite->toPlainText(), montre);
+
+    // ANNE shown, then BOB still missing: a selection in what the box still
+    // shows prints what it shows.
+    clique(liste, 0);
+    const QString anne = boite->toPlainText();
+    clique(liste, 1);
+    QCOMPARE(boite->toPlainText(), anne);
+    QTextCursor c(boite->document());
+    c.setPosition(66);
+    c.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    boite->setTextCursor(c);
+    w.txtResult_Click(boite);
+    const QString ligne2 = anne.section(u'\n', 1, 1);
+    QVERIFY(ligne2.contains(QStringLiteral("RESULTATS  DE  ANNE")));
+    QCOMPARE(w.texteImp(), ligne2);
+
+    // A report given up without a message (a section cut short): the box no
+    // longer shows the previous pupil, and nothing is left to print.
+    inst.ecrit(QStringLiteral("BOB.res"), QByteArray("RESULT\xA3\r\nZORB\r\n"));
+    inst.boites->vues.clear();
+    clique(liste, 1);
+    QVERIFY(inst.boites->vues.isEmpty());
+    QVERIFY(boite->toPlainText().isEmpty());
+    QVERIFY(w.texteImp().isEmpty());
+    QVERIFY(w.texteRes().isEmpty());
+
+    // The same after a section whose data file is missing ("titres.lxo").
+    clique(liste, 0);
+    inst.ecrit(QStringLiteral("BOB.res"), QByteArray("RESULT\xA3\r\nLEXO\r\nB\r\nRESULT\xA3\r\nZORB\r\n"));
+    clique(liste, 1);
+    QCOMPARE(titres(inst), QStringList{"FICHIER INTROUVABLE"});
+    QVERIFY(boite->toPlainText().isEmpty());
+    QVERIFY(w.texteImp().isEmpty());
 }
 
 void TstRapportFenetre::parExercice()
@@ -310,11 +343,12 @@ void TstRapportFenetre::impression()
     QCOMPARE(inst.imprimante->documents, 1);
     QVERIFY(w.texteImp().isEmpty());
 
-    // Printing again prints nothing until a new report is built.
+    // Printing again prints nothing, not even a blank sheet, until a new
+    // report is built.
     inst.imprimante->lignes.clear();
     lancer->click();
     QVERIFY(inst.imprimante->lignes.isEmpty());
-    QCOMPARE(inst.imprimante->documents, 2);
+    QCOMPARE(inst.imprimante->documents, 1);
 }
 
 void TstRapportFenetre::abandonImpression()
@@ -332,6 +366,9 @@ void TstRapportFenetre::abandonImpression()
         if (!w)
             return;
         vue = w->isMaximized() || w->windowState().testFlag(Qt::WindowMaximized);
+        w->Form_Activate(); // at once, if not already done
+        w->findChild<QListWidget *>(QStringLiteral("lstListElv2"))->setCurrentRow(0);
+        w->lstListElv2_Click();
         w->findChild<QPushButton *>(QStringLiteral("cmdImpLancer"))->click();
     });
     resultats::ouvreResultats(resultats::ParEleve, nullptr);

@@ -8,6 +8,7 @@
 #include "etatbahutex.h"
 #include "fakes.h"
 #include "images.h"
+#include "navigation.h"
 #include "niveaux.h"
 #include "tiragesjeu.h"
 
@@ -92,6 +93,7 @@ private slots:
     void abandonEtFermeture();
     void victoire_data();
     void victoire();
+    void partieJusquAuxResultats();
     void explosion();
     void affichageDuTemps();
     void regleDuJeu();
@@ -249,6 +251,40 @@ void TstJeuPage::victoire()
     QCOMPARE(etatJeu().sauve, niveauAtteint == 2 ? 1 : 0);
     laisseFinir();
     QCOMPARE(cadre::coquille::etat().codePage, 8);
+}
+
+void TstJeuPage::partieJusquAuxResultats()
+{
+    // A whole game at the reached level 1, won in time, through the real
+    // page switch: the results page tells it and the file holds level 2.
+    Jeu jeu(1);
+    installeNavigation();
+    cadre::EtatCoquille &shell = cadre::coquille::etat();
+    shell = {};
+    shell.nomEleve = QStringLiteral("LEA");
+    shell.fichierRes = QStringLiteral("LEA.res");
+    jeu.inst.ecritValeurs("LEA.res", {"RESULT\u00A3", "BAHUTEX", "A", "RESULT\u00A3", "AUTRE", "x"});
+    etatJeu().resultat = QStringLiteral("A");
+    auto *page = new Bahu3;
+    page->setAttribute(Qt::WA_DeleteOnClose);
+    page->show();
+    for (int k = 3; k <= 47; k += 2)
+        repond(*page, QString::number(k));
+    QWidget *resultats = nullptr;
+    QTRY_VERIFY((resultats = [] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("Resultats") && w->isVisible())
+                return w;
+        return static_cast<QWidget *>(nullptr);
+    }()));
+    QCOMPARE(resultats->findChild<QLabel *>(QStringLiteral("lblResult"))->text(),
+             QStringLiteral("\nTu as joué au niveau  1.\n\nTu as ouvert tous les tiroirs. "
+                            "Bravo ! Tu l'as fait à temps. Tu peux maintenant jouer au niveau  2."));
+    QCOMPARE(jeu.inst.lit("LEA.res"), QByteArray("RESULT\xA3\r\nBAHUTEX\r\nB\r\nRESULT\xA3\r\nAUTRE\r\nx\r\n"));
+    QVERIFY(jeu.inst.boites->vues.isEmpty());
+    resultats->findChild<QPushButton *>(QStringLiteral("cmdAutrTxt"))->click();
+    cadre::coquille::definitFabrique({});
+    QCoreApplication::processEvents();
 }
 
 void TstJeuPage::explosion()

@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
 #include <QtTest>
 
 using namespace bahutex;
@@ -88,6 +89,8 @@ private slots:
     void resultats_data();
     void resultats();
     void enregistrementRateGardeLeNiveau();
+    void boutonsLisibles_data();
+    void boutonsLisibles();
 };
 
 void TstPages::accueil_data()
@@ -313,6 +316,41 @@ void TstPages::enregistrementRateGardeLeNiveau()
     QCOMPARE(etatJeu().niveauAtteint, 2);
     QCOMPARE(jeu.inst.lit("a:LEA.res"), QByteArray("RESULT\xA3\r\nBAHUTEX\r\nB\r\n"));
     QCOMPARE(etatJeu().niveauNonSauve, 0);
+}
+
+void TstPages::boutonsLisibles_data()
+{
+    QTest::addColumn<QSize>("ecran");
+    QTest::newRow("640 x 480") << QSize(640, 480);
+    QTest::newRow("800 x 600") << QSize(800, 600);
+    QTest::newRow("1024 x 768") << QSize(1024, 768);
+}
+
+void TstPages::boutonsLisibles()
+{
+    // Every caption of the results page and of the welcome page fits its
+    // button, margins included, at the usual screen sizes.
+    QFETCH(QSize, ecran);
+    // The program's own font for controls without one.
+    const QFont avant = QApplication::font();
+    QApplication::setFont(cadre::fontDesign(QStringLiteral("MS Sans Serif"), 8.25));
+    Jeu jeu;
+    jeu.inst.ecran->taille = ecran;
+    etatJeu().messageFinal = messageAbandon();
+    Resultats resultats;
+    resultats.chargement();
+    resultats.show();
+    Bahu1 accueil;
+    QVERIFY(accueil.chargement());
+    accueil.show();
+    for (QWidget *page : {static_cast<QWidget *>(&resultats), static_cast<QWidget *>(&accueil)}) {
+        for (QPushButton *b : page->findChildren<QPushButton *>()) {
+            const int besoin = QFontMetrics(b->font()).horizontalAdvance(b->text())
+                + 2 * b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b);
+            QVERIFY2(besoin <= b->width(), qPrintable(QString("%1: %2 > %3").arg(b->text()).arg(besoin).arg(b->width())));
+        }
+    }
+    QApplication::setFont(avant);
 }
 
 QTEST_MAIN(TstPages)

@@ -231,6 +231,12 @@ void TstOutilResultats::usage_data()
     QTest::newRow("option inconnue") << QStringList{"--tout"} << 1 << QStringLiteral("option inconnue « --tout »");
     QTest::newRow("deux rapports") << QStringList{"--disquette", "--eleve", "ANNE"} << 1 << QStringLiteral("un seul rapport");
     QTest::newRow("nom manquant") << QStringList{"--eleve"} << 1 << QStringLiteral("il manque le nom");
+    QTest::newRow("PDF dans le dossier d'installation")
+        << QStringList{"--eleve", "ANNE", "--pdf", "rapport.pdf"} << 1
+        << QStringLiteral("le PDF ne peut pas être écrit dans le dossier d'installation");
+    QTest::newRow("PDF dans un sous-dossier")
+        << QStringList{"--eleve", "ANNE", "--pdf=lecteur-a/../lecteur-a/rapport.pdf"} << 1
+        << QStringLiteral("le PDF ne peut pas être écrit dans le dossier d'installation");
     QTest::newRow("liste des élèves") << QStringList{"--eleves"} << 0 << QStringLiteral("ANNE\nZOÉ\nLEO\n");
     QTest::newRow("programmes installés") << QStringList{"--exercices"} << 0 << QStringLiteral("bahutex\nlexo\n");
 }
