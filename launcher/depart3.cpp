@@ -141,7 +141,7 @@ void ImageExercice::paintEvent(QPaintEvent *)
     if (m_barre) {
         // The cross keeps its design size in twips, whatever the scale.
         p.setPen(QPen(QColor(0xFF, 0x00, 0x00), 2));
-        const double l = 1150.0 / kTwipsParPixel, h = 560.0 / kTwipsParPixel;
+        const double l = echelle::enPixelsExacts(1150), h = echelle::enPixelsExacts(560);
         p.drawLine(QLineF(0, 0, l, h));
         p.drawLine(QLineF(0, h, l, 0));
     }

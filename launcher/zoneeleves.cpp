@@ -22,8 +22,8 @@ cadre::MessageBoxes &boites() { return cadre::plateforme::messages(); }
 
 // The welcome page measures what its code sizes in character cells:
 // 120 twips across, 240 down, at 15 twips a pixel.
-int caracteres(double n) { return int(n * 120 / cadre::kTwipsParPixel + 0.5); }
-int lignes(double n) { return int(n * 240 / cadre::kTwipsParPixel + 0.5); }
+int caracteres(double n) { return cadre::echelle::caracteresEnPixels(n); }
+int lignes(double n) { return cadre::echelle::lignesEnPixels(n); }
 
 // Height of a list showing n entries: n lines of the page (times the
 // page's vertical factor where asked), or more when the list's own rows are

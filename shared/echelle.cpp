@@ -94,7 +94,15 @@ Facteurs &facteurs()
 
 int enPixels(double twips, double facteur) { return int(std::lround(twips * facteur / kTwipsParPixel)); }
 
+double enPixelsExacts(double twips, double facteur) { return twips * facteur / kTwipsParPixel; }
+
 double enTwips(int pixels) { return double(pixels) * kTwipsParPixel; }
+
+int caracteresEnPixels(double n) { return enPixels(n * kTwipsParCaractere); }
+
+int lignesEnPixels(double n) { return enPixels(n * kTwipsParLigne); }
+
+int pointsEnPixels(double points) { return qMax(1, enPixels(points * 20.0)); }
 
 void place(QWidget *w, int gauche, int haut, int largeur, int hauteur)
 {

@@ -29,7 +29,19 @@ Facteurs &facteurs();
 
 // Twips to pixels, with a scale factor.
 int enPixels(double twips, double facteur = 1.0);
+// The same without rounding, for drawing.
+double enPixelsExacts(double twips, double facteur = 1.0);
 double enTwips(int pixels);
+
+// Character cell of the pages measured in characters: 120 x 240 twips.
+constexpr int kTwipsParCaractere = 120;
+constexpr int kTwipsParLigne = 240;
+int caracteresEnPixels(double n);
+int lignesEnPixels(double n);
+
+// Pixel size of a font of this many points at the design scale (20 twips
+// a point).
+int pointsEnPixels(double points);
 
 // Places a control at a design position and size in twips (relative to its
 // parent, as on the design grid), at the current scale.

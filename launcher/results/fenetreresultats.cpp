@@ -25,7 +25,7 @@ constexpr int kTwipsCar = 120;
 constexpr int kTwipsLigne = 240;
 constexpr int kAbandonImpression = 2;
 
-int px(int twips) { return qRound(twips / double(cadre::kTwipsParPixel)); }
+int px(int twips) { return cadre::echelle::enPixels(twips); }
 
 void placeTwips(QWidget *w, int gauche, int haut, int largeur, int hauteur)
 {

@@ -41,7 +41,7 @@ void AfficheOp(Toile &picOp, const Partie &p)
     picOp.efface();
     const QFont titre = policeDessin(QStringLiteral("MS Sans Serif"), 12);
     picOp.texte(QPoint(600, 100), QStringLiteral("OPERATEURS  A  UTILISER"), titre, kBleu);
-    const int ligneSuivante = 100 + QFontMetrics(titre).height() * 15;
+    const int ligneSuivante = 100 + int(cadre::echelle::enTwips(QFontMetrics(titre).height()));
     picOp.texte(QPoint(600, ligneSuivante), QString(24, QLatin1Char('=')), titre, kBleu);
 
     const QFont policeSlots = policeDessin(QStringLiteral("MS Sans Serif"), 14);

@@ -46,8 +46,8 @@ QPoint origineTiroir(int d)
 
 QImage bahutFerme(QStringList *manquantes)
 {
-    const int t = cadre::kTwipsParPixel;
-    QImage bahut(kLargeurBahut / t, kHauteurBahut / t, QImage::Format_RGB32);
+    QImage bahut(cadre::echelle::enPixels(kLargeurBahut), cadre::echelle::enPixels(kHauteurBahut),
+                 QImage::Format_RGB32);
     bahut.fill(QColor(0xC0, 0xC0, 0xC0));
     QPainter p(&bahut);
     const QPixmap fond = chargeImage(QStringLiteral("bahutex.bmp"), manquantes);
@@ -57,7 +57,7 @@ QImage bahutFerme(QStringList *manquantes)
     if (!tiroir.isNull()) {
         for (int d = 1; d <= 24; ++d) {
             const QPoint o = origineTiroir(d);
-            p.drawPixmap(qRound(o.x() / double(t)), qRound(o.y() / double(t)), tiroir);
+            p.drawPixmap(cadre::echelle::enPixels(o.x()), cadre::echelle::enPixels(o.y()), tiroir);
         }
     }
     return bahut;

@@ -13,7 +13,7 @@ QFont policeDessin(const QString &famille, double points, bool gras)
 {
     QFont f = cadre::fontDesign(famille, points, gras);
     // 20 twips a point, 15 twips a pixel.
-    f.setPixelSize(qMax(1, qRound(points * 20.0 / cadre::kTwipsParPixel)));
+    f.setPixelSize(cadre::echelle::pointsEnPixels(points));
     return f;
 }
 
@@ -102,9 +102,9 @@ void Toile::cercle(QPoint centre, int rayon, const QColor &couleur)
     agrandit(size());
     QPainter p(&m_image);
     p.setPen(couleur);
-    const double r = rayon / double(cadre::kTwipsParPixel);
-    p.drawEllipse(QPointF(centre.x() / double(cadre::kTwipsParPixel), centre.y() / double(cadre::kTwipsParPixel)),
-                  r, r);
+    const double r = cadre::echelle::enPixelsExacts(rayon);
+    p.drawEllipse(QPointF(cadre::echelle::enPixelsExacts(centre.x()), cadre::echelle::enPixelsExacts(centre.y())), r,
+                  r);
     update();
 }
 

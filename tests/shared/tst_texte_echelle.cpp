@@ -23,6 +23,8 @@ private slots:
     void asciiAnsi();
     void texteSigne_data();
     void texteSigne();
+    void conversions_data();
+    void conversions();
     void redimensionne_data();
     void redimensionne();
     void redimensionneSansPolices();
@@ -70,6 +72,34 @@ void TstTexteEchelle::texteSigne()
     QFETCH(QString, texte);
     QCOMPARE(cadre::texteSigne(n), texte);
     QCOMPARE(QStringLiteral("Le niveau ") + cadre::texteSigne(n), QStringLiteral("Le niveau ") + texte);
+}
+
+void TstTexteEchelle::conversions_data()
+{
+    QTest::addColumn<double>("twips");
+    QTest::addColumn<double>("facteur");
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<double>("exacts");
+    QTest::newRow("grille") << 9600.0 << 1.0 << 640 << 640.0;
+    QTest::newRow("800x600") << 9600.0 << 1.25 << 800 << 800.0;
+    QTest::newRow("arrondi") << 1150.0 << 1.0 << 77 << 1150.0 / 15;
+    QTest::newRow("zero") << 0.0 << 1.25 << 0 << 0.0;
+}
+
+void TstTexteEchelle::conversions()
+{
+    QFETCH(double, twips);
+    QFETCH(double, facteur);
+    QFETCH(int, pixels);
+    QFETCH(double, exacts);
+    QCOMPARE(echelle::enPixels(twips, facteur), pixels);
+    QCOMPARE(echelle::enPixelsExacts(twips, facteur), exacts);
+    QCOMPARE(echelle::enTwips(pixels), pixels * 15.0);
+    // Character cells and font sizes go through the same conversion.
+    QCOMPARE(echelle::caracteresEnPixels(60), 480);
+    QCOMPARE(echelle::lignesEnPixels(28), 448);
+    QCOMPARE(echelle::pointsEnPixels(12), 16);
+    QCOMPARE(echelle::pointsEnPixels(0.1), 1);
 }
 
 void TstTexteEchelle::redimensionne_data()
