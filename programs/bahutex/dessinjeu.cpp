@@ -1,5 +1,6 @@
 #include "dessinjeu.h"
 
+#include "echelle.h"
 #include "images.h"
 #include "jeu.h"
 #include "texte.h"
