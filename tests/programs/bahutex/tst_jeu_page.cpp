@@ -390,6 +390,7 @@ void TstJeuPage::ecran800()
     auto *ndep = trouve<Toile>(page, "picNdep");
     // The number box keeps its place over the cabinet picture.
     QCOMPARE(ndep->pos(), QPoint(cadre::echelle::enPixels(1800), cadre::echelle::enPixels(60)));
+    QCOMPARE(ndep->size(), QSize(cadre::echelle::enPixels(1095), cadre::echelle::enPixels(615)));
     QCOMPARE(trouve<QLineEdit>(page, "txtRep")->width(), cadre::echelle::enPixels(1335 * 1.25));
     // Drawings keep their natural size: drawer 24's cell is where it is at 640 x 480.
     QCOMPARE(couleurTiroir(page, 24), kCouleurTiroir);
