@@ -44,7 +44,7 @@ QLabel *etiquette(QWidget *parent, const QString &nom, int g, int h, int l, int 
 }
 } // namespace
 
-Bahu3::Bahu3(QWidget *parent) : QWidget(parent), m_partie(etatJeu().niveauChoisi)
+Bahu3::Bahu3(QWidget *parent) : QWidget(parent), m_partie(etatJeu().niveauChoisi, cadre::plateforme::hasard())
 {
     construit();
 

@@ -1,6 +1,7 @@
 #include "images.h"
 
 #include "echelle.h"
+#include "jeu.h"
 #include "linefile.h"
 #include "platform.h"
 
@@ -35,13 +36,8 @@ void signaleImagesManquantes(const QStringList &manquantes)
 
 QPoint origineTiroir(int d)
 {
-    int c = d % 4;
-    int r = d / 4 + 1;
-    if (c == 0) {
-        c = 4;
-        r -= 1;
-    }
-    return QPoint(507 + kLargeurCase * (c - 1), 775 + kHauteurCase * (r - 1));
+    const Emplacement e = emplacement(d);
+    return QPoint(507 + kLargeurCase * (e.colonne - 1), 775 + kHauteurCase * (e.ligne - 1));
 }
 
 QImage bahutFerme(QStringList *manquantes)

@@ -1,6 +1,5 @@
 #include "jeu.h"
 
-#include "platform.h"
 #include "texte.h"
 
 #include <functional>
@@ -12,9 +11,9 @@ namespace {
 // first value that fits, so a game always gets set up.
 constexpr int kEssais = 10000;
 
-int tirage(int bas, int nombreValeurs)
+int tirage(cadre::RandomSource &hasard, int bas, int nombreValeurs)
 {
-    const double u = cadre::plateforme::hasard().tire();
+    const double u = hasard.tire();
     int k = int(nombreValeurs * u);
     if (k < 0)
         k = 0;
@@ -23,10 +22,10 @@ int tirage(int bas, int nombreValeurs)
     return bas + k;
 }
 
-int tireSi(int bas, int nombreValeurs, const std::function<bool(int)> &convient)
+int tireParmi(cadre::RandomSource &hasard, int bas, int nombreValeurs, const std::function<bool(int)> &convient)
 {
     for (int i = 0; i < kEssais; ++i) {
-        const int k = tirage(bas, nombreValeurs);
+        const int k = tirage(hasard, bas, nombreValeurs);
         if (convient(k))
             return k;
     }
@@ -106,9 +105,14 @@ QString imageContenu(int code)
     }
 }
 
-Partie::Partie(int n) : niveauChoisi(n), regles(niveau(n)) {}
+Partie::Partie(int n, cadre::RandomSource &hasard) : niveauChoisi(n), regles(niveau(n)), m_hasard(&hasard) {}
 
-int Partie::tireEntre(int bas, int nombreValeurs) { return tirage(bas, nombreValeurs); }
+int Partie::tireEntre(int bas, int nombreValeurs) { return tirage(*m_hasard, bas, nombreValeurs); }
+
+int Partie::tireSi(int bas, int nombreValeurs, const std::function<bool(int)> &convient)
+{
+    return tireParmi(*m_hasard, bas, nombreValeurs, convient);
+}
 
 int Partie::tireCle()
 {
@@ -246,12 +250,17 @@ Issue Partie::juge(const QString &reponse)
         return issue;
     }
     issue.message = messages(2, regles.penalite);
-    points += regles.penalite;
+    penalise(issue, regles.penalite);
+    return issue;
+}
+
+void Partie::penalise(Issue &issue, int pointsEnPlus)
+{
+    points += pointsEnPlus;
     issue.penalite = true;
     issue.tiroirReferme = Penalites();
     if (issue.tiroirReferme)
         issue.message = messages(4);
-    return issue;
 }
 
 QString Partie::ouvreTiroir(int d)
@@ -297,11 +306,7 @@ Issue Partie::aide()
 {
     Issue issue;
     issue.message = QStringLiteral("Demande d'aide : 1 point de pénalité.");
-    points += 1;
-    issue.penalite = true;
-    issue.tiroirReferme = Penalites();
-    if (issue.tiroirReferme)
-        issue.message = messages(4);
+    penalise(issue, 1);
     return issue;
 }
 

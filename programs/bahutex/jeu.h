@@ -6,7 +6,10 @@
 #include <QPoint>
 #include <QString>
 
+#include "platform.h"
+
 #include <array>
+#include <functional>
 #include <optional>
 
 namespace bahutex {
@@ -72,7 +75,8 @@ struct Issue {
 
 class Partie {
 public:
-    explicit Partie(int niveauChoisi = 1);
+    // Every draw of the game comes from `hasard`.
+    Partie(int niveauChoisi, cadre::RandomSource &hasard);
 
     // Draws key numbers, contents, bomb, clues and the start number.
     void TirNbresCles();
@@ -124,8 +128,13 @@ public:
 
 private:
     int tireEntre(int bas, int nombreValeurs); // bas + int(nombreValeurs * u)
+    int tireSi(int bas, int nombreValeurs, const std::function<bool(int)> &convient);
     int tireCle();
     int tireTiroir(int exclu1, int exclu2);
+    // Adds penalty points; a full bar recloses a drawer (message 4).
+    void penalise(Issue &issue, int pointsEnPlus);
+
+    cadre::RandomSource *m_hasard;
 };
 
 // Numbered messages of the message line.

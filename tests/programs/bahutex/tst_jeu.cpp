@@ -15,7 +15,7 @@ namespace {
 // large set +100 +20 +9 +2 x5 -50 -40 -5 -3 :2.
 Partie partieFixe(int niveauChoisi, int nombre)
 {
-    Partie p(niveauChoisi);
+    Partie p(niveauChoisi, cadre::plateforme::hasard());
     for (int d = 1; d <= kTiroirs; ++d) {
         p.cles[d] = 20 + d;
         p.contenu[d] = Ccp;
@@ -91,7 +91,7 @@ void TstJeu::tirageAvecRedraws()
     t.cle(10, n); // start number: a key, redrawn
     t.cle(40, n);
 
-    Partie p(1);
+    Partie p(1, cadre::plateforme::hasard());
     p.TirNbresCles();
     QVERIFY(inst.hasard->tirages.isEmpty());
     QCOMPARE(p.cles[1], 10);
@@ -140,7 +140,7 @@ void TstJeu::niveaux()
     QFETCH(bool, grandJeu);
     QFETCH(bool, aide);
     tests::Installation inst;
-    Partie p(niveau);
+    Partie p(niveau, cadre::plateforme::hasard());
     p.TirNbresCles();
     p.TirageOp();
     p.jeu(0);
@@ -210,7 +210,7 @@ void TstJeu::tirageOp()
         for (int i = 0; i < valeurs.size(); ++i)
             t.valeur(valeurs[i], bas[i], nombre[i]);
     }
-    Partie p(niveau);
+    Partie p(niveau, cadre::plateforme::hasard());
     p.TirageOp();
     QVERIFY(inst.hasard->tirages.isEmpty());
     QStringList obtenus;
@@ -441,7 +441,7 @@ void TstJeu::temps()
     QFETCH(double, maintenant);
     QFETCH(QString, texte);
     QFETCH(bool, dansLeTemps);
-    Partie p(niveau);
+    Partie p(niveau, cadre::plateforme::hasard());
     p.jeu(debut);
     QVERIFY(p.dansLeTemps());
     QCOMPARE(p.temps(maintenant), texte);
@@ -475,7 +475,7 @@ void TstJeu::regle()
     tests::Tirages t{inst.hasard->tirages};
     t.partie(niveau(0), tests::clesImpaires(), tests::tresors(), 24, 1, 2, 0);
     t.petitJeu(7, 5, 3, 2);
-    Partie p(0);
+    Partie p(0, cadre::plateforme::hasard());
     p.TirNbresCles();
     QCOMPARE(p.nombre, 38);
     QCOMPARE(p.cles[1], 3);
