@@ -2,7 +2,7 @@
 
 #include "boutonmultiligne.h"
 #include "controles.h"
-#include "depart1.h"
+#include "pageaccueil.h"
 #include "desinsta.h"
 #include "echelle.h"
 #include "etat.h"

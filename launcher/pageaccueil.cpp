@@ -1,4 +1,4 @@
-#include "depart1.h"
+#include "pageaccueil.h"
 
 #include "controles.h"
 #include "echelle.h"

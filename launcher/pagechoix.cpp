@@ -1,4 +1,4 @@
-#include "depart3.h"
+#include "pagechoix.h"
 
 #include "boutonmultiligne.h"
 #include "controles.h"

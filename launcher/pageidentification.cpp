@@ -1,4 +1,4 @@
-#include "depart2.h"
+#include "pageidentification.h"
 
 #include "controles.h"
 #include "echelle.h"
