@@ -174,6 +174,13 @@ void fondDePage(QWidget *page)
     page->setAutoFillBackground(true);
 }
 
+void pageAvecFermeture(QWidget *page, const QString &nom, const QString &titre)
+{
+    page->setObjectName(nom);
+    page->setWindowTitle(titre);
+    page->setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+}
+
 QWidget *pageAccueil() { return accueil(); }
 void definitPageAccueil(QWidget *page) { accueil() = page; }
 

@@ -101,6 +101,10 @@ void definitPageAccueil(QWidget *page);
 // without changing the colours of its text boxes and lists.
 void fondDePage(QWidget *page);
 
+// Names and titles a page of the program that has a small title bar with
+// only a close box (every page but the welcome and information pages).
+void pageAvecFermeture(QWidget *page, const QString &nom, const QString &titre);
+
 // Starts the launcher, then ends the program.
 void demarreLanceur();
 // Ends the program without starting the launcher.

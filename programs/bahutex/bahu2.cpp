@@ -18,11 +18,8 @@ namespace bahutex {
 Bahu2::Bahu2(QWidget *parent) : QWidget(parent)
 {
     using namespace cadre::controles;
-    setObjectName(QStringLiteral("bahu2"));
-    setWindowTitle(QStringLiteral(" Bahutex - 2 - Présentation"));
+    cadre::coquille::pageAvecFermeture(this, QStringLiteral("bahu2"), QStringLiteral(" Bahutex - 2 - Présentation"));
     cadre::coquille::fondDePage(this);
-    // Small title bar with only a close box.
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     m_bahut = etiquette(this, QStringLiteral("picBahutex"), QString(), 0, 0, kLargeurBahut, kHauteurBahut);
     m_bahut->setWordWrap(false);

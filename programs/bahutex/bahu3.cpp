@@ -1,3 +1,4 @@
+#include "coquille.h"
 #include "bahu3.h"
 
 #include "attente.h"
@@ -79,9 +80,7 @@ Bahu3::Bahu3(QWidget *parent) : QWidget(parent), m_partie(etatJeu().niveauChoisi
 void Bahu3::construit()
 {
     using namespace cadre::controles;
-    setObjectName(QStringLiteral("bahu3"));
-    setWindowTitle(QStringLiteral("bahutex - 3 - Jeu"));
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    cadre::coquille::pageAvecFermeture(this, QStringLiteral("bahu3"), QStringLiteral("bahutex - 3 - Jeu"));
     setFont(cadre::fontDesign(QStringLiteral("MS Sans Serif"), 8.25));
     cadre::couleurs(this, kGris, QColor());
 

@@ -16,10 +16,8 @@ namespace bahutex {
 Resultats::Resultats(QWidget *parent) : QWidget(parent)
 {
     using namespace cadre::controles;
-    setObjectName(QStringLiteral("Resultats"));
-    setWindowTitle(QStringLiteral("BAHUTEX - Résultats"));
+    cadre::coquille::pageAvecFermeture(this, QStringLiteral("Resultats"), QStringLiteral("BAHUTEX - Résultats"));
     cadre::coquille::fondDePage(this);
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     const QColor cyan(0x00, 0xFF, 0xFF);
     auto *titre = etiquette(this, QStringLiteral("lblTitre"), QStringLiteral("RESULTATS "), 2520, 360, 4815, 855);
