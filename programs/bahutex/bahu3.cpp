@@ -1,8 +1,8 @@
-#include "coquille.h"
 #include "bahu3.h"
 
 #include "attente.h"
 #include "controles.h"
+#include "coquille.h"
 #include "dessinjeu.h"
 #include "echelle.h"
 #include "etatbahutex.h"
