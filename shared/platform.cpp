@@ -1,6 +1,6 @@
 #include "platform.h"
 
-#include "tabulations.h"
+#include "imprimantepage.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -9,7 +9,6 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -116,68 +115,19 @@ public:
     }
 };
 
-// The default printer, one fixed-pitch line after another.
-class VraieImprimante : public PrinterPort {
-public:
-    bool debut(const QString &titre) override
+// The default printer.
+class VraieImprimante : public ImprimanteSurPages {
+protected:
+    std::unique_ptr<QPagedPaintDevice> ouvrePeripherique(const QString &titre) override
     {
-        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        m_printer->setDocName(titre);
-        m_painter = std::make_unique<QPainter>();
-        if (!m_painter->begin(m_printer.get())) {
-            abandonne();
-            return false;
-        }
-        QFont f(QStringLiteral("Liberation Mono"), 10);
-        f.setStyleHint(QFont::Monospace);
-        m_painter->setFont(f);
-        m_y = 0;
-        return true;
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setDocName(titre);
+        return printer;
     }
-    bool imprimeLigne(const QString &ligne) override
+    void documentAbandonne(QPagedPaintDevice &peripherique) override
     {
-        if (!m_painter)
-            return false;
-        const QFontMetrics fm(m_painter->font(), m_printer.get());
-        m_y += fm.lineSpacing();
-        if (m_y > m_printer->pageLayout().paintRectPixels(m_printer->resolution()).height()) {
-            if (!nouvellePage())
-                return false;
-            m_y = fm.lineSpacing();
-        }
-        m_painter->drawText(0, m_y, developpeTabulations(ligne));
-        return true;
+        static_cast<QPrinter &>(peripherique).abort();
     }
-    bool nouvellePage() override
-    {
-        if (!m_printer || !m_printer->newPage())
-            return false;
-        m_y = 0;
-        return true;
-    }
-    bool finDocument() override
-    {
-        if (!m_painter)
-            return false;
-        const bool ok = m_painter->end();
-        m_painter.reset();
-        m_printer.reset();
-        return ok;
-    }
-    void abandonne() override
-    {
-        if (m_painter && m_painter->isActive())
-            m_painter->end();
-        m_painter.reset();
-        if (m_printer)
-            m_printer->abort();
-        m_printer.reset();
-    }
-
-private:
-    std::unique_ptr<QPrinter> m_printer;
-    std::unique_ptr<QPainter> m_painter;
-    int m_y = 0;
 };
 
 template <typename T, typename Real>

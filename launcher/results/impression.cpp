@@ -1,14 +1,10 @@
 #include "impression.h"
 
-#include "echelle.h"
-#include "tabulations.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QFontMetrics>
 #include <QPageLayout>
 #include <QPageSize>
-#include <QPainter>
 #include <QPdfWriter>
 
 namespace resultats {
@@ -75,78 +71,21 @@ FinImpression ImprimeRes(const QString &texteImp)
     return ok ? FinImpression::Imprimee : FinImpression::Abandonnee;
 }
 
-ImprimantePdf::ImprimantePdf(const QString &fichier) : m_fichier(fichier) {}
+ImprimantePdf::ImprimantePdf(const QString &fichier) : cadre::ImprimanteSurPages(kLignesParPage), m_fichier(fichier) {}
 
 ImprimantePdf::~ImprimantePdf() { abandonne(); }
 
-bool ImprimantePdf::debut(const QString &titre)
+std::unique_ptr<QPagedPaintDevice> ImprimantePdf::ouvrePeripherique(const QString &titre)
 {
-    abandonne();
-    m_writer = std::make_unique<QPdfWriter>(m_fichier);
-    m_writer->setTitle(titre);
-    m_writer->setCreator(QStringLiteral("Tremplin"));
-    m_writer->setResolution(600);
-    m_writer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                        QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
-    m_painter = std::make_unique<QPainter>();
-    if (!m_painter->begin(m_writer.get())) {
-        m_painter.reset();
-        m_writer.reset();
-        return false;
-    }
-    QFont f = cadre::fontDesign(QStringLiteral("Courier New"), 10);
-    f.setStyleHint(QFont::Monospace);
-    f.setFixedPitch(true);
-    m_painter->setFont(f);
-    const QFontMetrics fm(f, m_writer.get());
-    const int hauteur = m_writer->pageLayout().paintRectPixels(m_writer->resolution()).height();
-    // A full page of the printout, and a little room for the last line.
-    m_pas = qMin(fm.lineSpacing(), hauteur / (kLignesParPage + 2));
-    m_ligne = 0;
-    m_pages = 1;
-    return true;
+    auto writer = std::make_unique<QPdfWriter>(m_fichier);
+    writer->setTitle(titre);
+    writer->setCreator(QStringLiteral("Tremplin"));
+    writer->setResolution(600);
+    writer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
+                                      QPageLayout::Millimeter));
+    return writer;
 }
 
-bool ImprimantePdf::imprimeLigne(const QString &ligne)
-{
-    if (!m_painter)
-        return false;
-    const int hauteur = m_writer->pageLayout().paintRectPixels(m_writer->resolution()).height();
-    if ((m_ligne + 1) * m_pas > hauteur && !nouvellePage())
-        return false;
-    ++m_ligne;
-    const int base = m_ligne * m_pas - m_painter->fontMetrics().descent();
-    m_painter->drawText(0, base, cadre::developpeTabulations(ligne));
-    return true;
-}
-
-bool ImprimantePdf::nouvellePage()
-{
-    if (!m_writer || !m_writer->newPage())
-        return false;
-    m_ligne = 0;
-    ++m_pages;
-    return true;
-}
-
-bool ImprimantePdf::finDocument()
-{
-    if (!m_painter)
-        return false;
-    const bool ok = m_painter->end();
-    m_painter.reset();
-    m_writer.reset();
-    return ok;
-}
-
-void ImprimantePdf::abandonne()
-{
-    // A document given up leaves no half-written file behind.
-    if (m_painter && m_painter->isActive()) {
-        m_painter->end();
-        QFile::remove(m_fichier);
-    }
-    m_painter.reset();
-    m_writer.reset();
-}
+// A document given up leaves no half-written file behind.
+void ImprimantePdf::documentAbandonne(QPagedPaintDevice &) { QFile::remove(m_fichier); }
 }

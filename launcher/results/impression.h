@@ -3,15 +3,13 @@
 // last carriage return printed as a last line.
 #pragma once
 
+#include "imprimantepage.h"
 #include "platform.h"
 
 #include <QString>
 
 #include <functional>
 #include <memory>
-
-class QPdfWriter;
-class QPainter;
 
 namespace resultats {
 
@@ -30,23 +28,16 @@ FinImpression ImprimeRes(const QString &texteImp);
 
 // A printer that writes a PDF file: fixed-pitch font, tab stops every 8
 // characters, pages of the printout's size (60 lines fit a page).
-class ImprimantePdf : public cadre::PrinterPort {
+class ImprimantePdf : public cadre::ImprimanteSurPages {
 public:
     explicit ImprimantePdf(const QString &fichier);
     ~ImprimantePdf() override;
-    bool debut(const QString &titre) override;
-    bool imprimeLigne(const QString &ligne) override;
-    bool nouvellePage() override;
-    bool finDocument() override;
-    void abandonne() override;
-    int pages() const { return m_pages; }
+
+protected:
+    std::unique_ptr<QPagedPaintDevice> ouvrePeripherique(const QString &titre) override;
+    void documentAbandonne(QPagedPaintDevice &) override;
 
 private:
     QString m_fichier;
-    std::unique_ptr<QPdfWriter> m_writer;
-    std::unique_ptr<QPainter> m_painter;
-    int m_pas = 0;   // line pitch in device units
-    int m_ligne = 0; // lines drawn on the current page
-    int m_pages = 0;
 };
 }
