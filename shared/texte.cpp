@@ -43,7 +43,8 @@ QString texteSigne(long long n)
     return n < 0 ? QString::number(n) : QLatin1Char(' ') + QString::number(n);
 }
 
-QChar lettreDe(int valeur, int base) { return QChar(char16_t(base + valeur)); }
+// Letters are Windows-1252 codes: values past "Z" reach codes 128 to 255.
+QChar lettreDe(int valeur, int base) { return depuisCode1252(base + valeur); }
 
-int valeurDe(QChar lettre, int base) { return int(lettre.unicode()) - base; }
+int valeurDe(QChar lettre, int base) { return code1252(lettre) - base; }
 }

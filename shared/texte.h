@@ -19,7 +19,8 @@ QString ascii_ansi_copie(QString phrase, TableAccents table = TableAccents::Exer
 // negative (" 3"), the minus sign otherwise ("-3").
 QString texteSigne(long long n);
 
-// Letter values of result strings: "A" is 0 (base 65) or 1 (base 64).
+// Letter values of result strings: "A" is 0 (base 65) or 1 (base 64); the
+// letter is the character of Windows-1252 code base + value.
 QChar lettreDe(int valeur, int base = 65);
 int valeurDe(QChar lettre, int base = 65);
 }

@@ -47,7 +47,7 @@ int valeur0(const QString &r, int i)
 {
     if (i < 1 || i > r.size())
         arrete(kAppelIncorrect);
-    return code(r, i) - 65;
+    return cadre::valeurDe(r.at(i - 1));
 }
 
 int valeur1(const QString &r, int i) { return valeur0(r, i) + 1; }

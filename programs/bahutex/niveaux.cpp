@@ -10,7 +10,7 @@ int niveauDeResultat(const QString &resultat)
 {
     if (resultat.isEmpty())
         return 1;
-    return std::clamp(int(resultat.at(0).unicode()) - 64, 1, kNiveauMax);
+    return std::clamp(cadre::valeurDe(resultat.at(0), 64), 1, kNiveauMax);
 }
 
 QString resultatDeNiveau(int niveau) { return QString(cadre::lettreDe(std::clamp(niveau, 1, kNiveauMax), 64)); }

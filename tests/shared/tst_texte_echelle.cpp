@@ -23,6 +23,8 @@ private slots:
     void asciiAnsi();
     void texteSigne_data();
     void texteSigne();
+    void lettres_data();
+    void lettres();
     void conversions_data();
     void conversions();
     void redimensionne_data();
@@ -72,6 +74,30 @@ void TstTexteEchelle::texteSigne()
     QFETCH(QString, texte);
     QCOMPARE(cadre::texteSigne(n), texte);
     QCOMPARE(QStringLiteral("Le niveau ") + cadre::texteSigne(n), QStringLiteral("Le niveau ") + texte);
+}
+
+void TstTexteEchelle::lettres_data()
+{
+    QTest::addColumn<int>("valeur");
+    QTest::addColumn<int>("base");
+    QTest::addColumn<int>("code");
+    QTest::newRow("A vaut 0") << 0 << 65 << 65;
+    QTest::newRow("A vaut 1") << 1 << 64 << 65;
+    QTest::newRow("J niveau 10") << 10 << 64 << 74;
+    QTest::newRow("paire 63") << 63 << 65 << 128; // euro sign of Windows-1252
+    QTest::newRow("paire 99") << 99 << 65 << 164;
+}
+
+void TstTexteEchelle::lettres()
+{
+    QFETCH(int, valeur);
+    QFETCH(int, base);
+    QFETCH(int, code);
+    const QChar l = lettreDe(valeur, base);
+    QCOMPARE(code1252(l), code);
+    QCOMPARE(valeurDe(l, base), valeur);
+    // Read back from the file's bytes, the letter gives the same value.
+    QCOMPARE(valeurDe(depuis1252(QByteArray(1, char(code))).at(0), base), valeur);
 }
 
 void TstTexteEchelle::conversions_data()
