@@ -1,0 +1,9 @@
+#include "etatprestix.h"
+
+namespace prestix {
+EtatPrestix &etatPrestix()
+{
+    static EtatPrestix e;
+    return e;
+}
+}

@@ -1,0 +1,137 @@
+#include "grille.h"
+
+#include "operations.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace prestix {
+
+namespace geometrieGrille {
+QRect caseDe(int numero)
+{
+    const int rang = (numero - 1) / kTypesParSorte;
+    const int colonne = (numero - 1) % kTypesParSorte;
+    return QRect(kColonneSignes + colonne * kLargeurCase, kHaut + rang * kHauteurCase, kLargeurCase, kHauteurCase);
+}
+
+int typeEn(double x, double y)
+{
+    if (x < kColonneSignes || y < kHaut)
+        return 0;
+    const int colonne = int((x - kColonneSignes) / kLargeurCase);
+    const int rang = int((y - kHaut) / kHauteurCase);
+    if (colonne >= kTypesParSorte || rang >= 4)
+        return 0;
+    return rang * kTypesParSorte + colonne + 1;
+}
+}
+
+QImage dessineGrille()
+{
+    using namespace geometrieGrille;
+    QImage img(kLargeur, kHauteur, QImage::Format_RGB32);
+    img.fill(QColor(0xC0, 0xC0, 0xC0));
+    QPainter p(&img);
+    const QColor fonds[4] = {QColor(0xFF, 0xFF, 0xC0), QColor(0xC0, 0xFF, 0xC0), QColor(0xC0, 0xE0, 0xFF),
+                             QColor(0xFF, 0xD0, 0xE8)};
+    const QString signes[4] = {QStringLiteral("+"), QStringLiteral("-"), QStringLiteral("x"), QStringLiteral(":")};
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPixelSize(16);
+    f.setBold(true);
+    p.setFont(f);
+    for (int r = 0; r < 4; ++r) {
+        const QRect ligne(0, kHaut + r * kHauteurCase, kLargeur, kHauteurCase);
+        p.fillRect(ligne, fonds[r]);
+        const QRect signe(0, ligne.top(), kColonneSignes, kHauteurCase);
+        p.fillRect(signe, QColor(0x00, 0x00, 0x80));
+        p.setPen(QColor(0xFF, 0xFF, 0xFF));
+        p.drawText(signe, Qt::AlignCenter, signes[r]);
+        // Every fifth cell a little darker, to count the columns.
+        for (int c = 4; c < kTypesParSorte; c += 5)
+            p.fillRect(caseDe(r * kTypesParSorte + c + 1), fonds[r].darker(112));
+    }
+    p.setPen(QColor(0x40, 0x40, 0x40));
+    for (int r = 0; r <= 4; ++r)
+        p.drawLine(0, kHaut + r * kHauteurCase, kLargeur - 1, kHaut + r * kHauteurCase);
+    p.drawLine(0, kHaut, 0, kHaut + 4 * kHauteurCase);
+    for (int c = 0; c <= kTypesParSorte; ++c) {
+        const int x = kColonneSignes + c * kLargeurCase;
+        p.drawLine(std::min(x, kLargeur - 1), kHaut, std::min(x, kLargeur - 1), kHaut + 4 * kHauteurCase);
+    }
+    return img;
+}
+
+QColor couleurNiveau(int niveau)
+{
+    static const QColor c[11] = {QColor(0xA0, 0xA0, 0xA0), QColor(0x00, 0x00, 0xFF), QColor(0x00, 0x80, 0x80),
+                                 QColor(0x00, 0x80, 0x00), QColor(0x80, 0x80, 0x00), QColor(0xC0, 0x60, 0x00),
+                                 QColor(0xFF, 0x00, 0x00), QColor(0xFF, 0x00, 0xFF), QColor(0x80, 0x00, 0x80),
+                                 QColor(0x80, 0x00, 0x00), QColor(0x00, 0x00, 0x00)};
+    return c[std::clamp(niveau, 0, 10)];
+}
+
+Grille::Grille(QWidget *parent) : QWidget(parent)
+{
+    setMouseTracking(true);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void Grille::definitNiveaux(const QList<int> &niveaux)
+{
+    m_niveaux = niveaux;
+    update();
+}
+
+void Grille::selectionne(int numero)
+{
+    m_selection = numero;
+    update();
+}
+
+int Grille::typeSous(const QPoint &pos) const
+{
+    if (width() <= 0 || height() <= 0)
+        return 0;
+    return geometrieGrille::typeEn(pos.x() * double(geometrieGrille::kLargeur) / width(),
+                                   pos.y() * double(geometrieGrille::kHauteur) / height());
+}
+
+void Grille::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    const double sx = width() / double(geometrieGrille::kLargeur);
+    const double sy = height() / double(geometrieGrille::kHauteur);
+    if (m_image.isNull())
+        p.fillRect(rect(), QColor(0xFF, 0xFF, 0xFF));
+    else
+        p.drawImage(rect(), m_image);
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setBold(true);
+    f.setPixelSize(std::max(8, int(12 * std::min(sx, sy * 1.1))));
+    p.setFont(f);
+    for (int n = 1; n <= kNombreTypes; ++n) {
+        const QRect c = geometrieGrille::caseDe(n);
+        const QRectF r(c.x() * sx, c.y() * sy, c.width() * sx, c.height() * sy);
+        const int niveau = m_niveaux.value(n - 1);
+        p.setPen(couleurNiveau(niveau));
+        p.drawText(r, Qt::AlignCenter, QString::number(niveau));
+        if (n == m_selection) {
+            p.setPen(QPen(QColor(0xFF, 0x00, 0x00), 2));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(r.adjusted(1, 1, -1, -1));
+        }
+    }
+}
+
+void Grille::mousePressEvent(QMouseEvent *e)
+{
+    const int n = typeSous(e->position().toPoint());
+    if (n)
+        emit clic(n);
+}
+
+void Grille::mouseMoveEvent(QMouseEvent *e) { emit survol(typeSous(e->position().toPoint())); }
+
+void Grille::leaveEvent(QEvent *) { emit survol(0); }
+}

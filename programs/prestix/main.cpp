@@ -1,0 +1,18 @@
+// The mental-arithmetic drill: 104 ready-made operation types at 10 speeds.
+#include "echelle.h"
+#include "navigation.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    // The program ends when the pupil leaves it (quit menu or end-of-work
+    // frame), not when pages are swapped.
+    QApplication::setQuitOnLastWindowClosed(false);
+    cadre::installeSubstitutionsPolices();
+    QApplication::setFont(cadre::fontDesign(QStringLiteral("MS Sans Serif"), 8.25));
+    prestix::installeNavigation();
+    prestix::ouvrePage(prestix::PageAccueil);
+    return app.exec();
+}

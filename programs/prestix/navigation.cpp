@@ -1,0 +1,49 @@
+#include "navigation.h"
+
+#include "chop.h"
+#include "coquille.h"
+#include "etatprestix.h"
+#include "prestix1.h"
+#include "resultats.h"
+#include "travail.h"
+
+namespace prestix {
+namespace {
+QWidget *fabriquePage(int code)
+{
+    switch (code) {
+    case PageAccueil: {
+        auto *p = new Prestix1;
+        p->chargement();
+        return p;
+    }
+    case PageChoix:
+        return new ChOp;
+    case PageTravail:
+        return new Travail;
+    case PageResultats: {
+        auto *p = new Resultats;
+        p->chargement();
+        return p;
+    }
+    default:
+        return nullptr;
+    }
+}
+} // namespace
+
+void ouvrePage(int code) { cadre::coquille::ouvrePage(code); }
+
+void ouvreTravailSuivant()
+{
+    EtatPrestix &e = etatPrestix();
+    e.serieSurMesure = e.surMesure.has_value();
+    ouvrePage(e.serieSurMesure ? PageTravail : PageChoix);
+}
+
+void installeNavigation()
+{
+    cadre::coquille::definitParametres(parametresPrestix());
+    cadre::coquille::definitFabrique(fabriquePage);
+}
+}

@@ -1,0 +1,93 @@
+#include "resultats.h"
+
+#include "controles.h"
+#include "coquille.h"
+#include "coquillefintravail.h"
+#include "drives.h"
+#include "echelle.h"
+#include "etatprestix.h"
+#include "navigation.h"
+#include "platform.h"
+
+#include <QLabel>
+
+namespace prestix {
+
+Resultats::Resultats(QWidget *parent) : QWidget(parent)
+{
+    using namespace cadre::controles;
+    cadre::coquille::pageAvecFermeture(this, QStringLiteral("Resultats"), QStringLiteral("PRESTIX - Résultats"));
+    cadre::coquille::fondDePage(this);
+
+    auto *titre = etiquette(this, QStringLiteral("lblTitre"), QStringLiteral("RESULTATS "), 2640, 120, 4815, 855);
+    cadre::couleurs(titre, QColor(0x00, 0x00, 0x80), QColor(0xFF, 0xFF, 0x00));
+    titre->setAlignment(Qt::AlignCenter);
+    cadre::echelle::police(titre, QStringLiteral("Times New Roman"), 36, true);
+
+    auto *resultat = etiquette(this, QStringLiteral("lblRésult"), QString(), 120, 1200, 9375, 2655);
+    resultat->setTextFormat(Qt::PlainText);
+    resultat->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    resultat->setWordWrap(true);
+    cadre::couleurs(resultat, QColor(0xFF, 0xFF, 0xFF), QColor(0x00, 0x00, 0x80));
+    cadre::echelle::police(resultat, QStringLiteral("MS Sans Serif"), 9.75, true);
+    bordure(resultat);
+
+    auto *fin = new cadre::CadreFinTravail(this, {QRect(2160, 4200, 5535, 1575), QRect(120, 360, 2055, 375),
+                                                  QRect(2280, 360, 3135, 360), QRect(1440, 960, 2775, 375)});
+    // "Continuer PRESTIX": choose another operation.
+    fin->definitApresRester([]() { ouvreTravailSuivant(); });
+}
+
+int Resultats::sauveAvecReprise(const std::function<int()> &sauve, const QString &quoi)
+{
+    int err = sauve();
+    while (err) {
+        const QString texte = err == cadre::erreur::DisqueNonPret
+            ? QStringLiteral("%1 n'a pas pu être enregistré : ta disquette n'est pas dans le lecteur.\n"
+                             "Place ta disquette et clique sur OK, ou clique sur Annuler pour continuer sans enregistrer.")
+                  .arg(quoi)
+            : QStringLiteral("%1 n'a pas pu être enregistré.\n"
+                             "Clique sur OK pour essayer encore, ou sur Annuler pour continuer sans enregistrer.")
+                  .arg(quoi);
+        if (cadre::plateforme::messages().montre(texte, QStringLiteral("ENREGISTREMENT IMPOSSIBLE"),
+                                                 cadre::Boutons::OKAnnuler)
+            != cadre::Bouton::OK)
+            break;
+        err = sauve();
+    }
+    return err;
+}
+
+void Resultats::chargement()
+{
+    cadre::echelle::redimensionne(this, 1);
+    EtatPrestix &e = etatPrestix();
+    cadre::EtatCoquille &coquille = cadre::coquille::etat();
+    QString texte;
+    if (e.serieSurMesure && e.surMesure) {
+        const Appreciation a = apprecie(e.score, e.niveauSerie, true);
+        sauveAvecReprise(
+            [&e, &coquille]() {
+                return ajouteResultatSurMesure(coquille.nomEleve, e.surMesure->nom,
+                                               cadre::plateforme::horloge().aujourdhui(), e.surMesure->secondes,
+                                               e.score);
+            },
+            QStringLiteral("Ton résultat"));
+        texte = texteResultats(e.surMesure->nom, true, e.niveauSerie, e.score, e.progres.total, a, QString());
+    } else {
+        const int index = e.typeChoisi - 1;
+        const Appreciation a = apprecie(e.score, e.progres.niveaux.value(index), false);
+        e.progres.niveaux[index] = a.nouveauNiveau;
+        e.progres.total += e.score;
+        coquille.resultat = chaineResultat(e.progres);
+        sauveAvecReprise([]() { return cadre::coquille::sauveResultat(); }, QStringLiteral("Ton résultat"));
+        qint64 recordAvant = e.record;
+        if (SauveSysCme(e.progres.total, recordAvant))
+            recordAvant = e.record; // the shared record could not be read: the one known at start
+        e.record = std::max(recordAvant, e.progres.total);
+        texte = texteResultats(typeOperation(e.typeChoisi).description, false, e.niveauSerie, e.score,
+                               e.progres.total, a, phraseRecord(e.progres.total, recordAvant));
+    }
+    findChild<QLabel *>(QStringLiteral("lblRésult"))->setText(texte);
+}
+}
