@@ -110,7 +110,8 @@ Verdict AnalyseRep(const Calcul &c, const QString &texte, bool typeDecimal, bool
     const QString donnee = texte.trimmed();
     const bool juste = !lue->tropPrecise && lue->valeur == c.reponse;
     v.etat = juste ? Verdict::Juste : Verdict::Faux;
-    if (typeDecimal && ((juste && donnee != PoinVirg(c.reponse)) || (!juste && derniereChance)))
+    // An answer finer than ten-thousandths has no exact difference to show.
+    if (typeDecimal && !lue->tropPrecise && ((juste && donnee != PoinVirg(c.reponse)) || (!juste && derniereChance)))
         v.explication = explicationDecimale(c.reponse, donnee, lue->valeur, juste);
     return v;
 }
