@@ -117,6 +117,7 @@ void Travail::construit()
     cmdSuite = bouton(fraJeu, QStringLiteral("cmdSuite"), QStringLiteral("Pour continuer, clique ici."), 6480, 4560,
                       2415, 615);
     cmdSuite->hide();
+    cmdSuite->installEventFilter(this);
     connect(cmdSuite, &QPushButton::clicked, this, &Travail::cmdSuite_Click);
 
     auto *fraScore = cadre::controles::cadre(this, QStringLiteral("fraScore"), QString(), 0, 5400, 5295, 1455);
@@ -214,6 +215,14 @@ void Travail::Minuterie1_Timer()
 
 bool Travail::eventFilter(QObject *objet, QEvent *evenement)
 {
+    if (objet == cmdSuite && evenement->type() == QEvent::KeyPress) {
+        // Enter goes on too, as the answers are given with Enter.
+        const int touche = static_cast<QKeyEvent *>(evenement)->key();
+        if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
+            cmdSuite->click();
+            return true;
+        }
+    }
     if (objet == txtRep && evenement->type() == QEvent::KeyPress) {
         auto *k = static_cast<QKeyEvent *>(evenement);
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
