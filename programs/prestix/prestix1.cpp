@@ -176,7 +176,7 @@ Prestix1::Prestix1(QWidget *parent) : cadre::PageAccueil(parent)
     for (QAction *a : barre->actions()) {
         if (a->objectName() == QLatin1String("mnuInfos")) {
             barre->removeAction(a);
-            a->deleteLater();
+            delete a;
         } else if (a->objectName() == QLatin1String("mnuQuitter")) {
             quitter = a;
         }

@@ -1,0 +1,360 @@
+// The drill's pages driven through their widgets: welcome page, choice
+// grid, a whole series on the work page up to the results page and the
+// files it writes, a custom operation that runs out of calculations, the
+// abandon.
+#include "chop.h"
+#include "coquille.h"
+#include "etatprestix.h"
+#include "fakes.h"
+#include "hasardfixe.h"
+#include "navigation.h"
+#include "prestix1.h"
+#include "resultats.h"
+#include "texte.h"
+#include "travail.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QPlainTextEdit>
+#include <QtTest>
+
+using namespace prestix;
+
+namespace {
+const QString kMarque = QStringLiteral("RESULT\u00A3");
+
+// An installation with a pupil; the pages opened through the splash page
+// are recorded, and built for real when `reelles` is set.
+struct Drill {
+    tests::Installation inst;
+    QList<int> pagesOuvertes;
+    explicit Drill(bool reelles = false)
+    {
+        cadre::coquille::etat() = {};
+        etatPrestix() = {};
+        installeNavigation();
+        cadre::coquille::definitPageAccueil(nullptr);
+        if (!reelles) {
+            cadre::coquille::definitFabrique([this](int code) -> QWidget * {
+                pagesOuvertes.append(code);
+                return nullptr;
+            });
+        }
+        cadre::plateforme::installe(new tests::HasardFixe(11));
+        inst.ecritValeurs("systeme.gen", {"MAITRE", "0", "c:", "0", "0"});
+        inst.ecritValeurs("systeme.prx", {"13/12/2026", "120"});
+        inst.ecritValeurs("elvactif.res", {"LEA", "secret", "0"});
+    }
+    ~Drill()
+    {
+        cadre::coquille::definitFabrique({});
+        for (QWidget *w : QApplication::topLevelWidgets())
+            w->close();
+        QCoreApplication::processEvents();
+    }
+};
+
+template <typename T> T *trouve(QWidget *page, const QString &nom)
+{
+    T *w = page->findChild<T *>(nom);
+    if (!w)
+        qFatal("no %s", qPrintable(nom));
+    return w;
+}
+
+QWidget *pageVisible(const QString &nom)
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == nom && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+QAction *action(QWidget *page, const QString &nom)
+{
+    for (QAction *a : page->findChildren<QAction *>())
+        if (a->objectName() == nom)
+            return a;
+    return nullptr;
+}
+
+void repond(QWidget *page, const QString &texte)
+{
+    auto *txt = trouve<QLineEdit>(page, QStringLiteral("txtRép"));
+    txt->selectAll();
+    QTest::keyClick(txt, Qt::Key_Backspace);
+    QTest::keyClicks(txt, texte);
+    QTest::keyClick(txt, Qt::Key_Return);
+}
+
+QString progresAvec(int type, QChar lettre, const QString &total)
+{
+    QString r(kNombreTypes, QLatin1Char('A'));
+    r[type - 1] = lettre;
+    return r + total;
+}
+} // namespace
+
+class TstPrestixPages : public QObject {
+    Q_OBJECT
+private slots:
+    void accueil_data();
+    void accueil();
+    void pagesInformation();
+    void choix();
+    void serie_data();
+    void serie();
+    void surMesureEpuisee();
+    void abandon();
+};
+
+void TstPrestixPages::accueil_data()
+{
+    QTest::addColumn<bool>("surMesure");
+    QTest::addColumn<int>("page");
+    QTest::newRow("operations toutes pretes") << false << int(PageChoix);
+    QTest::newRow("operation sur mesure choisie") << true << int(PageTravail);
+}
+
+void TstPrestixPages::accueil()
+{
+    QFETCH(bool, surMesure);
+    QFETCH(int, page);
+    Drill d;
+    d.inst.ecritValeurs("operatio.prx", {"1", surMesure ? "1" : "0", "Moitiés", "9", "1", "8 : 2", "4"});
+    d.inst.ecrit("LEA.res", QByteArray());
+    Prestix1 p;
+    QVERIFY(p.chargement());
+    QCOMPARE(p.windowTitle(), QString("PRESTIX - 1 - Accueil"));
+    QCOMPARE(trouve<QLabel>(&p, "lblVersion")->text(), QString("PRESTIX - Version du 13/12/2026"));
+    QCOMPARE(trouve<QLabel>(&p, "lblTitre1_1")->text(), QString("104 opérations toutes prêtes, et possibilité d'en créer."));
+    QCOMPARE(p.cmdVersTravail()->text(), QString("LEA. Clique ici pour travailler."));
+    QVERIFY(!action(&p, "mnuOpSurMes")->isEnabled());
+    QCOMPARE(action(&p, "mnuOpSurMes")->text(), QString("&Opérations sur mesure"));
+    QCOMPARE(action(&p, "mnuQuitter")->text(), QString("&Quitter PRESTIX"));
+    QStringList infos;
+    for (QAction *a : action(&p, "mnuInfos")->menu()->actions())
+        infos << a->objectName();
+    QCOMPARE(infos, (QStringList{"mnuInf104op", "mnuInfOpSM", "mnuInfResult"}));
+
+    p.cmdVersTravail_Click();
+    QTRY_COMPARE(d.pagesOuvertes, QList<int>{page});
+    QCOMPARE(d.inst.lit("LEA.res"), "RESULT\xA3\r\nPRESTIX\r\n" + resultatInitial().toLatin1() + "\r\n");
+    QCOMPARE(etatPrestix().progres.total, qint64(0));
+    QCOMPARE(etatPrestix().record, qint64(120));
+    QCOMPARE(etatPrestix().serieSurMesure, surMesure);
+    if (surMesure) {
+        QCOMPARE(d.inst.boites->vues.size(), 1);
+        QCOMPARE(d.inst.boites->vues[0].titre, QString("INFORMATION"));
+        QCOMPARE(d.inst.boites->vues[0].texte, QString("Une opération sur mesure a été sélectionnée.\nIl s'agit de : Moitiés"));
+    } else {
+        QVERIFY(d.inst.boites->vues.isEmpty());
+    }
+}
+
+void TstPrestixPages::pagesInformation()
+{
+    Drill d;
+    Prestix1 p;
+    QVERIFY(p.chargement());
+    action(&p, "mnuInfResult")->trigger();
+    QWidget *infos = nullptr;
+    QTRY_VERIFY((infos = pageVisible("Infos")) != nullptr);
+    const QString texte = trouve<QPlainTextEdit>(infos, "txtInfos")->toPlainText();
+    QVERIFY(texte.startsWith("  LES RESULTATS"));
+    QVERIFY(texte.contains("Ces résultats sont accessibles dans la partie protégée de PRESTIX."));
+    trouve<QPushButton>(infos, "cmdRetour")->click();
+    QTRY_VERIFY(!pageVisible("Infos"));
+    // The score rule is stated on the first page.
+    QVERIFY(texteInfos104().contains("Le score d'une série est donc noté sur 40."));
+}
+
+void TstPrestixPages::choix()
+{
+    Drill d;
+    etatPrestix().progres = litProgres(progresAvec(53, 'D', " 5"));
+    ChOp page;
+    page.resize(640, 480);
+    page.show();
+    auto *grille = trouve<QWidget>(&page, "picGrille");
+    auto *ok = trouve<QPushButton>(&page, "cmdChoixOk");
+    QVERIFY(!ok->isEnabled());
+    // The first cell of the third row: multiplication type 53.
+    const QPoint cellule(grille->width() * 29 / 641, grille->height() * 56 / 89);
+    QTest::mouseClick(grille, Qt::LeftButton, {}, cellule);
+    QCOMPARE(trouve<QLabel>(&page, "lblPrécision")->text(), QString("TABLE de multiplication  x 2 (Niv.1)"));
+    QCOMPARE(trouve<QLabel>(&page, "lblVitesse")->text(),
+             QString("Opération n° 53   -   vitesse atteinte : 3   -   temps pour un calcul : 16 s"));
+    QTest::mouseClick(ok, Qt::LeftButton);
+    QCOMPARE(etatPrestix().typeChoisi, 53);
+    QTRY_COMPARE(d.pagesOuvertes, QList<int>{PageTravail});
+    QVERIFY(!page.isVisible());
+}
+
+void TstPrestixPages::serie_data()
+{
+    // One script per calculation: J right, F wrong, T time over, Z right
+    // with a leading zero (a decimal type explains why it is accepted).
+    QTest::addColumn<QStringList>("scripts");
+    QTest::addColumn<int>("score");
+    QTest::addColumn<QChar>("lettre");
+    QTest::addColumn<QString>("record");
+    QTest::addColumn<QString>("phrases");
+    QTest::newRow("melange") << QStringList{"J", "FJ", "TJ", "FF", "Z", "J", "J", "J", "J", "J"} << 33 << QChar('D')
+                             << "153" << "C'est bien. Encore un petit effort, et tu pourras faire un sans faute.\n"
+                                         "Tu as battu le record. Excellent !";
+    QTest::newRow("sans faute") << QStringList(10, "J") << 40 << QChar('E') << "160"
+                                << "Voilà un sans faute. Tu es un champion ou une championne !\n"
+                                   "Tu pourras jouer à la vitesse supérieure.\nTu as battu le record. Excellent !";
+}
+
+void TstPrestixPages::serie()
+{
+    QFETCH(QStringList, scripts);
+    QFETCH(int, score);
+    QFETCH(QChar, lettre);
+    QFETCH(QString, record);
+    QFETCH(QString, phrases);
+    Drill d(true);
+    const int type = 89; // halves of whole numbers up to 99: decimal answers
+    d.inst.ecritValeurs("LEA.res", {kMarque, "AUTRE", "x", kMarque, "PRESTIX", progresAvec(type, 'D', " 120")});
+    cadre::EtatCoquille &shell = cadre::coquille::etat();
+    shell.nomEleve = "LEA";
+    shell.fichierRes = "LEA.res";
+    EtatPrestix &e = etatPrestix();
+    e.progres = litProgres(progresAvec(type, 'D', " 120"));
+    e.record = 150;
+    d.inst.ecritValeurs("systeme.prx", {"13/12/2026", "150"});
+    e.typeChoisi = type;
+    auto *page = new Travail;
+    page->setAttribute(Qt::WA_DeleteOnClose);
+    page->show();
+    QTRY_COMPARE(page->numeroCalcul(), 1);
+    QCOMPARE(page->tempsAccorde(), 18); // class 2, x = 3, level 3: 3 + 21 - 6
+    QCOMPARE(trouve<QLabel>(page, "lblScore")->text(), QString("VITESSE  3      SCORE :  0"));
+    QCOMPARE(trouve<QLabel>(page, "lblRecord")->text(), QString("TON TOTAL :  120\nRECORD :  150"));
+    auto *apprecie = trouve<QLabel>(page, "lblApprécie");
+    auto *suite = trouve<QPushButton>(page, "cmdSuite");
+    QSet<QString> vus;
+    for (int i = 0; i < scripts.size(); ++i) {
+        QCOMPARE(page->numeroCalcul(), i + 1);
+        const Calcul c = page->calculEnCours();
+        QVERIFY2(!vus.contains(c.texte), qPrintable(c.texte));
+        vus.insert(c.texte);
+        QCOMPARE(trouve<QLabel>(page, "lblOp")->text(), c.texte + " =");
+        const QString juste = PoinVirg(c.reponse);
+        const QString faux = PoinVirg(c.reponse + kUnite);
+        bool suiteAttendue = false;
+        for (const QChar pas : scripts.at(i)) {
+            if (pas == 'J') {
+                repond(page, juste);
+            } else if (pas == 'F') {
+                const bool derniere = apprecie->text() == "NON, REDONNE TA REPONSE";
+                repond(page, faux);
+                if (derniere) {
+                    QVERIFY(apprecie->text().startsWith("LA REPONSE EST : " + juste + "\nLa réponse exacte est : "));
+                    suiteAttendue = true;
+                } else {
+                    QCOMPARE(apprecie->text(), QString("NON, REDONNE TA REPONSE"));
+                }
+            } else if (pas == 'T') {
+                d.inst.horloge->maintenant += 60;
+                page->Minuterie1_Timer();
+                QCOMPARE(apprecie->text(), QString("TROP TARD. DONNE TA REPONSE. (Tu as tout ton temps.)"));
+                QVERIFY(page->isVisible());
+            } else if (pas == 'Z') {
+                repond(page, "0" + juste);
+                QCOMPARE(apprecie->text(), "La réponse exacte est : " + juste + "\nLa différence entre " + juste
+                                               + " et 0" + juste + " est : 0. Donc ta réponse est acceptée.");
+                suiteAttendue = true;
+            }
+        }
+        QCOMPARE(suite->isVisible(), suiteAttendue);
+        if (suiteAttendue)
+            QTest::mouseClick(suite, Qt::LeftButton);
+    }
+    QWidget *resultats = nullptr;
+    QTRY_VERIFY((resultats = pageVisible("Resultats")) != nullptr);
+    const QString attendu = "Opération choisie :\n"
+                            "DIVISION par 2 d'un nombre pair ou impair de 2 chiffres maximum (Niv.2)\n\n"
+                            "Vitesse de calcul : 3\n"
+                            "Points gagnés : "
+        + cadre::texteSigne(score) + "     Ton Total :" + cadre::texteSigne(120 + score) + "\nScore : "
+        + cadre::texteSigne(score) + " sur 40.\n\n" + phrases;
+    QCOMPARE(trouve<QLabel>(resultats, "lblRésult")->text(), attendu);
+    const QByteArray fichier = "RESULT\xA3\r\nAUTRE\r\nx\r\nRESULT\xA3\r\nPRESTIX\r\n"
+        + progresAvec(type, lettre, cadre::texteSigne(120 + score)).toLatin1() + "\r\n";
+    QCOMPARE(d.inst.lit("LEA.res"), fichier);
+    QCOMPARE(d.inst.lit("systeme.prx"), "13/12/2026\r\n" + record.toLatin1() + "\r\n");
+    QVERIFY(d.inst.boites->vues.isEmpty());
+
+    // "Continuer PRESTIX" goes back to the grid, which shows the new level.
+    trouve<QPushButton>(resultats, "cmdAutrTxt")->click();
+    QWidget *grille = nullptr;
+    QTRY_VERIFY((grille = pageVisible("ChOp")) != nullptr);
+    QCOMPARE(etatPrestix().progres.niveaux.value(type - 1), lettre.unicode() - 'A');
+}
+
+void TstPrestixPages::surMesureEpuisee()
+{
+    Drill d(true);
+    d.inst.ecritValeurs("LEA.res", {kMarque, "PRESTIX", progresAvec(1, 'B', " 7")});
+    d.inst.ecritValeurs("operatio.prx", {"1", "1", "Moities", "5", "2", "9 : 2", "4.5", "7 : 2", "\"3,5\""});
+    cadre::EtatCoquille &shell = cadre::coquille::etat();
+    shell.nomEleve = "LEA";
+    shell.fichierRes = "LEA.res";
+    EtatPrestix &e = etatPrestix();
+    QCOMPARE(litOperationChoisie(e.surMesure), 0);
+    e.progres = litProgres(progresAvec(1, 'B', " 7"));
+    e.serieSurMesure = true;
+    auto *page = new Travail;
+    page->setAttribute(Qt::WA_DeleteOnClose);
+    page->show();
+    QTRY_COMPARE(page->numeroCalcul(), 1);
+    QCOMPARE(page->tempsAccorde(), 5);
+    QCOMPARE(trouve<QLabel>(page, "lblScore")->text(), QString("VITESSE  9      SCORE :  0"));
+    repond(page, PoinVirg(page->calculEnCours().reponse));
+    repond(page, PoinVirg(page->calculEnCours().reponse));
+    QWidget *resultats = nullptr;
+    QTRY_VERIFY((resultats = pageVisible("Resultats")) != nullptr);
+    QCOMPARE(d.inst.boites->vues.size(), 1);
+    QCOMPARE(d.inst.boites->vues[0].titre, QString("FIN DE L'EXERCICE"));
+    QCOMPARE(d.inst.boites->vues[0].texte, QString("Je n'ai plus d'opération à te proposer. L'exercice va s'arrêter."));
+    QVERIFY(trouve<QLabel>(resultats, "lblRésult")->text().startsWith("OPERATION SUR MESURE :\nMoities\n\n"
+                                                                       "Vitesse de calcul : 9\n"
+                                                                       "Points gagnés :  8     Ton Total : 7\n"));
+    // Custom results go to "résult.prx" only.
+    QCOMPARE(d.inst.lit(QString::fromUtf8("résult.prx")), QByteArray("LEA\r\nMoities\r\n13/12/2026\r\n5\r\n8\r\n"));
+    QCOMPARE(d.inst.lit("LEA.res"), "RESULT\xA3\r\nPRESTIX\r\n" + progresAvec(1, 'B', " 7").toLatin1() + "\r\n");
+    QCOMPARE(d.inst.lit("systeme.prx"), QByteArray("13/12/2026\r\n120\r\n"));
+}
+
+void TstPrestixPages::abandon()
+{
+    Drill d;
+    d.inst.ecritValeurs("LEA.res", {kMarque, "PRESTIX", resultatInitial()});
+    etatPrestix().typeChoisi = 60;
+    Travail page;
+    page.show();
+    QTRY_COMPARE(page.numeroCalcul(), 1);
+    repond(&page, PoinVirg(page.calculEnCours().reponse));
+    d.inst.boites->reponses.enqueue(cadre::Bouton::Non);
+    trouve<QPushButton>(&page, "cmdAbandon")->click();
+    QVERIFY(page.isVisible());
+    QCOMPARE(page.numeroCalcul(), 2);
+    d.inst.boites->reponses.enqueue(cadre::Bouton::Oui);
+    trouve<QPushButton>(&page, "cmdAbandon")->click();
+    QCOMPARE(d.inst.boites->vues.size(), 2);
+    QCOMPARE(d.inst.boites->vues[1].titre, QString("ABANDON"));
+    QVERIFY(!page.isVisible());
+    QTRY_COMPARE(d.pagesOuvertes, QList<int>{PageChoix});
+    QVERIFY(!etatPrestix().serieFinie);
+    QCOMPARE(d.inst.lit("LEA.res"), "RESULT\xA3\r\nPRESTIX\r\n" + resultatInitial().toLatin1() + "\r\n");
+}
+
+QTEST_MAIN(TstPrestixPages)
+#include "tst_prestix_pages.moc"
