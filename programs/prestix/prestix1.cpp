@@ -201,6 +201,11 @@ Prestix1::Prestix1(QWidget *parent) : cadre::PageAccueil(parent)
     surMesure->setObjectName(QStringLiteral("mnuOpSurMes"));
     surMesure->setEnabled(false);
     barre->insertAction(quitter, surMesure);
+    // A disabled item stays readable, greyed, on the grey page.
+    QPalette palette = barre->palette();
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        palette.setColor(QPalette::Disabled, role, QColor(0x80, 0x80, 0x80));
+    barre->setPalette(palette);
 }
 
 void Prestix1::montreInfos(const QString &texte)
