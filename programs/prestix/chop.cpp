@@ -61,7 +61,7 @@ ChOp::ChOp(QWidget *parent) : QWidget(parent)
 
     lblVitesse = texte(this, QStringLiteral("lblVitesse"), QString(), 1080, 5760, 6975, 495, 9.75, true);
     cadre::couleurs(lblVitesse, QColor(), QColor(0x00, 0x00, 0x80));
-    lblPrecision = texte(this, QStringLiteral("lblPrécision"), QString(), 1080, 6480, 6975, 495, 9.75, true);
+    lblPrecision = texte(this, QStringLiteral("lblPrecision"), QString(), 1080, 6480, 6975, 495, 9.75, true);
     lblPrecision->setAlignment(Qt::AlignCenter);
     lblPrecision->setWordWrap(true);
     cadre::couleurs(lblPrecision, QColor(0xFF, 0xFF, 0xFF), QColor(0x00, 0x00, 0x00));

@@ -24,7 +24,7 @@ Resultats::Resultats(QWidget *parent) : QWidget(parent)
     titre->setAlignment(Qt::AlignCenter);
     cadre::echelle::police(titre, QStringLiteral("Times New Roman"), 36, true);
 
-    auto *resultat = etiquette(this, QStringLiteral("lblRésult"), QString(), 120, 1200, 9375, 2655);
+    auto *resultat = etiquette(this, QStringLiteral("lblResult"), QString(), 120, 1200, 9375, 2655);
     resultat->setTextFormat(Qt::PlainText);
     resultat->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     resultat->setWordWrap(true);
@@ -88,6 +88,6 @@ void Resultats::chargement()
         texte = texteResultats(typeOperation(e.typeChoisi).description, false, e.niveauSerie, e.score,
                                e.progres.total, a, phraseRecord(e.progres.total, recordAvant));
     }
-    findChild<QLabel *>(QStringLiteral("lblRésult"))->setText(texte);
+    findChild<QLabel *>(QStringLiteral("lblResult"))->setText(texte);
 }
 }

@@ -99,10 +99,10 @@ void Travail::construit()
     lblOp->setAlignment(Qt::AlignCenter);
     cadre::couleurs(lblOp, QColor(0xFF, 0xFF, 0xFF), QColor(0x00, 0x00, 0x80));
     bordure(lblOp);
-    lblRep = etiquette(fraJeu, QStringLiteral("lblRép"), 2160, 2040, 5415, 615, 9.75);
+    lblRep = etiquette(fraJeu, QStringLiteral("lblRep"), 2160, 2040, 5415, 615, 9.75);
     lblRep->setText(QStringLiteral("Ecris ta réponse et appuie sur ENTREE."));
     lblRep->setAlignment(Qt::AlignCenter);
-    txtRep = zoneTexte(fraJeu, QStringLiteral("txtRép"), 2760, 2880, 3975, 945);
+    txtRep = zoneTexte(fraJeu, QStringLiteral("txtRep"), 2760, 2880, 3975, 945);
     txtRep->setAlignment(Qt::AlignCenter);
     txtRep->setMaxLength(12);
     txtRep->setContextMenuPolicy(Qt::NoContextMenu);
@@ -110,7 +110,7 @@ void Travail::construit()
     cadre::echelle::police(txtRep, QStringLiteral("Times New Roman"), 24, true);
     cadre::couleurs(txtRep, QColor(0x00, 0xFF, 0xFF), QColor(0x00, 0x00, 0xFF));
     txtRep->installEventFilter(this);
-    lblApprecie = etiquette(fraJeu, QStringLiteral("lblApprécie"), 600, 4080, 8295, 1095, 9.75);
+    lblApprecie = etiquette(fraJeu, QStringLiteral("lblApprecie"), 600, 4080, 8295, 1095, 9.75);
     lblApprecie->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblApprecie->setWordWrap(true);
     cadre::couleurs(lblApprecie, QColor(), QColor(0xC0, 0x00, 0x00));

@@ -84,7 +84,7 @@ QAction *action(QWidget *page, const QString &nom)
 
 void repond(QWidget *page, const QString &texte)
 {
-    auto *txt = trouve<QLineEdit>(page, QStringLiteral("txtRép"));
+    auto *txt = trouve<QLineEdit>(page, QStringLiteral("txtRep"));
     txt->selectAll();
     QTest::keyClick(txt, Qt::Key_Backspace);
     QTest::keyClicks(txt, texte);
@@ -186,7 +186,7 @@ void TstPrestixPages::choix()
     // The first cell of the third row: multiplication type 53.
     const QPoint cellule(grille->width() * 29 / 641, grille->height() * 56 / 89);
     QTest::mouseClick(grille, Qt::LeftButton, {}, cellule);
-    QCOMPARE(trouve<QLabel>(&page, "lblPrécision")->text(), QString("TABLE de multiplication  x 2 (Niv.1)"));
+    QCOMPARE(trouve<QLabel>(&page, "lblPrecision")->text(), QString("TABLE de multiplication  x 2 (Niv.1)"));
     QCOMPARE(trouve<QLabel>(&page, "lblVitesse")->text(),
              QString("Opération n° 53   -   vitesse atteinte : 3   -   temps pour un calcul : 16 s"));
     QTest::mouseClick(ok, Qt::LeftButton);
@@ -237,7 +237,7 @@ void TstPrestixPages::serie()
     QCOMPARE(page->tempsAccorde(), 18); // class 2, x = 3, level 3: 3 + 21 - 6
     QCOMPARE(trouve<QLabel>(page, "lblScore")->text(), QString("VITESSE  3      SCORE :  0"));
     QCOMPARE(trouve<QLabel>(page, "lblRecord")->text(), QString("TON TOTAL :  120\nRECORD :  150"));
-    auto *apprecie = trouve<QLabel>(page, "lblApprécie");
+    auto *apprecie = trouve<QLabel>(page, "lblApprecie");
     auto *suite = trouve<QPushButton>(page, "cmdSuite");
     QSet<QString> vus;
     for (int i = 0; i < scripts.size(); ++i) {
@@ -285,7 +285,7 @@ void TstPrestixPages::serie()
                             "Points gagnés : "
         + cadre::texteSigne(score) + "     Ton Total :" + cadre::texteSigne(120 + score) + "\nScore : "
         + cadre::texteSigne(score) + " sur 40.\n\n" + phrases;
-    QCOMPARE(trouve<QLabel>(resultats, "lblRésult")->text(), attendu);
+    QCOMPARE(trouve<QLabel>(resultats, "lblResult")->text(), attendu);
     const QByteArray fichier = "RESULT\xA3\r\nAUTRE\r\nx\r\nRESULT\xA3\r\nPRESTIX\r\n"
         + progresAvec(type, lettre, cadre::texteSigne(120 + score)).toLatin1() + "\r\n";
     QCOMPARE(d.inst.lit("LEA.res"), fichier);
@@ -324,7 +324,7 @@ void TstPrestixPages::surMesureEpuisee()
     QCOMPARE(d.inst.boites->vues.size(), 1);
     QCOMPARE(d.inst.boites->vues[0].titre, QString("FIN DE L'EXERCICE"));
     QCOMPARE(d.inst.boites->vues[0].texte, QString("Je n'ai plus d'opération à te proposer. L'exercice va s'arrêter."));
-    QVERIFY(trouve<QLabel>(resultats, "lblRésult")->text().startsWith("OPERATION SUR MESURE :\nMoities\n\n"
+    QVERIFY(trouve<QLabel>(resultats, "lblResult")->text().startsWith("OPERATION SUR MESURE :\nMoities\n\n"
                                                                        "Vitesse de calcul : 9\n"
                                                                        "Points gagnés :  8     Ton Total : 7\n"));
     // Custom results go to "résult.prx" only.
