@@ -199,17 +199,25 @@ void TstPrestixPages::serie_data()
 {
     // One script per calculation: J right, F wrong, T time over, Z right
     // with a leading zero (a decimal type explains why it is accepted).
+    // The record known at start is 100; the file may hold more, written
+    // since by another machine: the file decides.
     QTest::addColumn<QStringList>("scripts");
     QTest::addColumn<int>("score");
     QTest::addColumn<QChar>("lettre");
+    QTest::addColumn<QString>("recordFichier");
     QTest::addColumn<QString>("record");
     QTest::addColumn<QString>("phrases");
     QTest::newRow("melange") << QStringList{"J", "FJ", "TJ", "FF", "Z", "J", "J", "J", "J", "J"} << 33 << QChar('D')
-                             << "153" << "C'est bien. Encore un petit effort, et tu pourras faire un sans faute.\n"
-                                         "Tu as battu le record. Excellent !";
-    QTest::newRow("sans faute") << QStringList(10, "J") << 40 << QChar('E') << "160"
+                             << "150" << "153"
+                             << "C'est bien. Encore un petit effort, et tu pourras faire un sans faute.\n"
+                                "Tu as battu le record. Excellent !";
+    QTest::newRow("sans faute") << QStringList(10, "J") << 40 << QChar('E') << "150" << "160"
                                 << "Voilà un sans faute. Tu es un champion ou une championne !\n"
                                    "Tu pourras jouer à la vitesse supérieure.\nTu as battu le record. Excellent !";
+    QTest::newRow("record plus haut ailleurs")
+        << QStringList(10, "J") << 40 << QChar('E') << "1000" << "1000"
+        << "Voilà un sans faute. Tu es un champion ou une championne !\n"
+           "Tu pourras jouer à la vitesse supérieure.\nTu n'as pas battu le record qui est  1000. Courage !";
 }
 
 void TstPrestixPages::serie()
@@ -217,6 +225,7 @@ void TstPrestixPages::serie()
     QFETCH(QStringList, scripts);
     QFETCH(int, score);
     QFETCH(QChar, lettre);
+    QFETCH(QString, recordFichier);
     QFETCH(QString, record);
     QFETCH(QString, phrases);
     Drill d(true);
@@ -227,8 +236,8 @@ void TstPrestixPages::serie()
     shell.fichierRes = "LEA.res";
     EtatPrestix &e = etatPrestix();
     e.progres = litProgres(progresAvec(type, 'D', " 120"));
-    e.record = 150;
-    d.inst.ecritValeurs("systeme.prx", {"13/12/2026", "150"});
+    e.record = 100;
+    d.inst.ecritValeurs("systeme.prx", {"13/12/2026", recordFichier});
     e.typeChoisi = type;
     auto *page = new Travail;
     page->setAttribute(Qt::WA_DeleteOnClose);
@@ -236,7 +245,7 @@ void TstPrestixPages::serie()
     QTRY_COMPARE(page->numeroCalcul(), 1);
     QCOMPARE(page->tempsAccorde(), 18); // class 2, x = 3, level 3: 3 + 21 - 6
     QCOMPARE(trouve<QLabel>(page, "lblScore")->text(), QString("VITESSE  3      SCORE :  0"));
-    QCOMPARE(trouve<QLabel>(page, "lblRecord")->text(), QString("TON TOTAL :  120\nRECORD :  150"));
+    QCOMPARE(trouve<QLabel>(page, "lblRecord")->text(), QString("TON TOTAL :  120\nRECORD :  100"));
     auto *apprecie = trouve<QLabel>(page, "lblApprecie");
     auto *suite = trouve<QPushButton>(page, "cmdSuite");
     QSet<QString> vus;
