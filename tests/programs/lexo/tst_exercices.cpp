@@ -138,8 +138,9 @@ private slots:
         // still differ from the sentence's.
         tests::FauxHasard h = hasardDe({0.99, 0.99, 0.99});
         Reconstitution r(groupes, h);
-        QVERIFY(r.proposes() != groupes);
-        QCOMPARE(QSet<QString>(r.proposes().begin(), r.proposes().end()), QSet<QString>(groupes.begin(), groupes.end()));
+        const QStringList proposes = r.proposes();
+        QVERIFY(proposes != groupes);
+        QCOMPARE(QSet<QString>(proposes.begin(), proposes.end()), QSet<QString>(groupes.begin(), groupes.end()));
         Compteurs c;
         QCOMPARE(r.clique(QStringLiteral("dort"), c), Verdict::Faux);
         QCOMPARE(r.phrase(), QString());
