@@ -1,0 +1,55 @@
+#include "etatlexo.h"
+
+#include "coquille.h"
+#include "drives.h"
+#include "linefile.h"
+#include "platform.h"
+#include "records.h"
+
+namespace lexo {
+
+EtatLexo &etatLexo()
+{
+    static EtatLexo e;
+    return e;
+}
+
+QChar lettreCourante() { return lettreTheme(cadre::coquille::etat().resultat, etatLexo().theme); }
+
+int enregistreLettre(QChar lettre)
+{
+    cadre::EtatCoquille &e = cadre::coquille::etat();
+    e.resultat = avecLettre(e.resultat, etatLexo().theme, lettre);
+    int err = cadre::coquille::sauveResultat();
+    while (err) {
+        const QString texte = err == cadre::erreur::DisqueNonPret
+            ? QStringLiteral("Ton travail n'a pas pu être enregistré : ta disquette n'est pas dans le lecteur.\n"
+                             "Place ta disquette et clique sur OK, ou clique sur Annuler pour continuer sans enregistrer.")
+            : QStringLiteral("Ton travail n'a pas pu être enregistré dans ton fichier de résultats.\n"
+                             "Clique sur OK pour essayer encore, ou sur Annuler pour continuer sans enregistrer.");
+        if (cadre::plateforme::messages().montre(texte, QStringLiteral("ENREGISTREMENT IMPOSSIBLE"),
+                                                 cadre::Boutons::OKAnnuler)
+            != cadre::Bouton::OK)
+            break;
+        err = cadre::coquille::sauveResultat();
+    }
+    return err;
+}
+
+int dernierThemeChoisi()
+{
+    cadre::LecteurValeurs r(kFichierMza);
+    QString nom;
+    int numero = 0;
+    if (!r.lit(nom) || !r.litEntier(numero))
+        return 0;
+    return numero >= 1 && numero <= limites::kNombreThemes ? numero : 0;
+}
+
+int retientTheme(int numero)
+{
+    if (!cadre::existe(kFichierMza))
+        return cadre::ecritTout(kFichierMza, {QStringLiteral("LEXO"), QString::number(numero)});
+    return cadre::CorrSyst(kFichierMza, 1, QString::number(numero));
+}
+}

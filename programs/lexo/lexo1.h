@@ -1,0 +1,50 @@
+// Welcome page of the reading program: the program's title, then, after
+// the go button, the theme list with each theme's status label; a double
+// click chooses a theme and opens its presentation.
+#pragma once
+
+#include "coquille.h"
+#include "coquilleaccueil.h"
+#include "theme.h"
+
+class QListWidget;
+class QListWidgetItem;
+class QLabel;
+class QPushButton;
+
+namespace lexo {
+
+// The reading program's values for the shell.
+cadre::ParametresProgramme parametresLexo();
+// Texts of the three information pages.
+QString texteButs();
+QString texteMoyens();
+QString texteDivers();
+
+class Lexo1 : public cadre::PageAccueil {
+    Q_OBJECT
+public:
+    explicit Lexo1(QWidget *parent = nullptr);
+
+    // Fills lstChoixThème from "titres.lxo" and the pupil's result string.
+    void remplitListe();
+    // Chooses the theme of a row (the double click).
+    void choisitTheme(int index);
+    void lstChoixTheme_DblClick(QListWidgetItem *item);
+    void cmdRetour_Click();
+    void mnuInfos_Click() override;
+
+    const QList<TitreTheme> &themes() const { return m_themes; }
+
+protected:
+    bool apresResultat() override;
+
+private:
+    void montreListe(bool liste);
+    QList<TitreTheme> m_themes;
+    QListWidget *m_liste = nullptr;
+    QLabel *m_consigne = nullptr;
+    QPushButton *m_retour = nullptr;
+    QList<QWidget *> m_titre;
+};
+}

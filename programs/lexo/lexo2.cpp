@@ -1,0 +1,162 @@
+#include "lexo2.h"
+
+#include "controles.h"
+#include "echelle.h"
+#include "etatlexo.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace lexo {
+
+QString lienViolet(const QString &texte, int mot)
+{
+    return QStringLiteral("<a href=\"%1\" style=\"color:#800080; text-decoration:none;\"><b>%2</b></a>")
+        .arg(mot)
+        .arg(texte.toHtmlEscaped());
+}
+
+QString phraseAvecLien(const QString &phrase, const QString &mot, int index)
+{
+    const int i = int(phrase.indexOf(mot, 0, Qt::CaseInsensitive));
+    if (i < 0)
+        return phrase.toHtmlEscaped();
+    return phrase.left(i).toHtmlEscaped() + lienViolet(phrase.mid(i, mot.size()), index)
+           + phrase.mid(i + mot.size()).toHtmlEscaped();
+}
+
+Lexo2::Lexo2()
+    : PageExercice(1, QStringLiteral("lexo2"), QStringLiteral("LEXO 2 - Présentation du thème - 1/8"),
+                   QStringLiteral("lblOuiNon"), QRect(7200, 3240, 2175, 1095))
+{
+    using namespace cadre::controles;
+    auto *consigne = etiquette(this, QStringLiteral("lblConsigne1"),
+                               QStringLiteral("        Ton travail va consister à apprendre les mots suivants :\n"
+                                              "         Tu liras bien TOUTES les explications proposées."),
+                               1680, 120, 6015, 2055);
+    cadre::echelle::police(consigne, QStringLiteral("MS Sans Serif"), 9.75, true);
+    cadre::couleurs(consigne, QColor(), QColor(0x00, 0x00, 0x80));
+
+    for (int i = 0; i < 4; ++i) {
+        auto *col = etiquette(this, QStringLiteral("txtMotEtudié_%1").arg(i), QString(), 1680 + i * 1515, 840, 1485, 1125);
+        col->setTextFormat(Qt::RichText);
+        col->setFrameShape(QFrame::Box);
+        cadre::couleurs(col, QColor(0xFF, 0xFF, 0xFF), QColor(0x80, 0x00, 0x80));
+        cadre::echelle::police(col, QStringLiteral("MS Sans Serif"), 9.75, true);
+        connect(col, &QLabel::linkActivated, this, [this](const QString &lien) { Explication(lien.toInt()); });
+        m_motsEtudies << col;
+    }
+
+    auto *titre = etiquette(this, QStringLiteral("lblTitreTh"), QString(), 120, 2880, 3735, 375);
+    cadre::echelle::police(titre, QStringLiteral("MS Sans Serif"), 12, true);
+    cadre::couleurs(titre, QColor(), QColor(0x80, 0x00, 0x00));
+
+    m_suite1 = bouton(this, QStringLiteral("cmdSuite1"), QStringLiteral("Clique ici pour continuer."), 3720, 2760, 2055, 735);
+    connect(m_suite1, &QPushButton::clicked, this, &Lexo2::cmdSuite1_Click);
+
+    m_question = etiquette(this, QStringLiteral("lblQuestion"), QString(), 0, 3600, 7095, 495);
+    cadre::echelle::police(m_question, QStringLiteral("MS Sans Serif"), 8.25, true);
+    m_qcm = liste(this, QStringLiteral("lstQcm1"), 0, 4080, 5775, 300);
+    cadre::echelle::police(m_qcm, QStringLiteral("MS Sans Serif"), 8.25, true);
+    connect(m_qcm, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { lstQcm1_Click(m_qcm->row(item)); });
+
+    m_presente = etiquette(this, QStringLiteral("lblPrésentePh"), QString(), 0, 4320, 9615, 1215);
+    m_presente->setTextFormat(Qt::RichText);
+    cadre::echelle::police(m_presente, QStringLiteral("MS Sans Serif"), 12, true);
+    connect(m_presente, &QLabel::linkActivated, this, [this](const QString &lien) { Explication(lien.toInt()); });
+
+    m_explic = etiquette(this, QStringLiteral("txtExplic_0"), QString(), 0, 5520, 8040, 600);
+    m_explic->setFrameShape(QFrame::Box);
+    cadre::couleurs(m_explic, QColor(0xFF, 0xFF, 0xC0), QColor(0x00, 0x00, 0x00));
+    cadre::echelle::police(m_explic, QStringLiteral("MS Sans Serif"), 8.25, true);
+
+    m_suite = bouton(this, QStringLiteral("cmdRetour"), QStringLiteral("SUITE"), 8160, 5520, 1455, 615);
+    connect(m_suite, &QPushButton::clicked, this, &Lexo2::cmdRetour_Click);
+
+    auto *consigne2 = etiquette(this, QStringLiteral("lblConsigne2"),
+                                QStringLiteral("Si tu cliques sur un mot violet, tu auras une explication."), 0, 6120,
+                                9615, 375);
+    consigne2->setAlignment(Qt::AlignCenter);
+    cadre::echelle::police(consigne2, QStringLiteral("MS Sans Serif"), 9.75, true);
+    cadre::couleurs(consigne2, QColor(), QColor(0x80, 0x00, 0x80));
+}
+
+void Lexo2::chargement()
+{
+    cadre::echelle::redimensionne(this, 1);
+    const Theme &t = etatLexo().donnees;
+    findChild<QLabel *>(QStringLiteral("lblTitreTh"))->setText(etatLexo().titre);
+    // Three words a column, in the order of the theme.
+    for (int c = 0; c < m_motsEtudies.size(); ++c) {
+        QStringList lignes;
+        for (int i = c * 3; i < qMin(c * 3 + 3, int(t.mots.size())); ++i)
+            lignes << lienViolet(t.mots.at(i).mot, i);
+        m_motsEtudies.at(c)->setText(lignes.join(QStringLiteral("<br>")));
+        m_motsEtudies.at(c)->setVisible(!lignes.isEmpty());
+    }
+    m_question->hide();
+    m_qcm->hide();
+    m_presente->hide();
+    m_suite->hide();
+    m_explic->clear();
+}
+
+void Lexo2::Explication(int mot)
+{
+    const Theme &t = etatLexo().donnees;
+    if (mot < 0 || mot >= t.mots.size())
+        return;
+    m_explic->setText(t.mots.at(mot).mot + QStringLiteral(" : ") + t.mots.at(mot).explication);
+}
+
+void Lexo2::cmdSuite1_Click()
+{
+    m_suite1->hide();
+    m_mot = 0;
+    question();
+}
+
+void Lexo2::question()
+{
+    const MotEtudie &m = etatLexo().donnees.mots.at(m_mot);
+    m_ouiNon->clear();
+    m_explic->clear();
+    m_presente->hide();
+    m_suite->hide();
+    m_question->setText(m.question);
+    m_question->show();
+    m_qcm->clear();
+    m_qcm->addItems(choixAffiches(m));
+    // The list shows all its choices.
+    cadre::echelle::place(m_qcm, 0, 4080, 5775, int(m_qcm->count()) * 225 + 60);
+    m_qcm->show();
+    m_qcm->setEnabled(true);
+}
+
+void Lexo2::lstQcm1_Click(int ligne)
+{
+    if (m_mot < 0 || !m_qcm->isVisible() || ligne < 0)
+        return;
+    const MotEtudie &m = etatLexo().donnees.mots.at(m_mot);
+    repond(jugeSens(m, ligne));
+    // Whatever the answer, the word is then presented and explained.
+    m_qcm->hide();
+    m_presente->setText(phraseAvecLien(m.phrase, m.mot, m_mot));
+    m_presente->show();
+    Explication(m_mot);
+    m_suite->show();
+    m_suite->setFocus();
+}
+
+void Lexo2::cmdRetour_Click()
+{
+    if (m_mot + 1 < etatLexo().donnees.mots.size()) {
+        ++m_mot;
+        question();
+        return;
+    }
+    m_suite->hide();
+    termineEtape();
+}
+}

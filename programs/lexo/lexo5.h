@@ -1,0 +1,29 @@
+// Step 4/8: association of ideas. For each idea the pupil picks the
+// studied word it makes him think of in the blue list; " - Tu ne sais
+// pas." gives the explanation of the word to find.
+#pragma once
+
+#include "pageexercice.h"
+
+class QListWidget;
+
+namespace lexo {
+
+class Lexo5 : public PageExercice {
+    Q_OBJECT
+public:
+    Lexo5();
+    void chargement();
+    void lstMotsDroite_Click(const QString &choix);
+    int ideeCourante() const { return m_idee; }
+
+private:
+    void question();
+    QLabel *m_question = nullptr;
+    QLabel *m_mot = nullptr;
+    QLabel *m_aide = nullptr;
+    QListWidget *m_gauche = nullptr;
+    QListWidget *m_droite = nullptr;
+    int m_idee = 0;
+};
+}

@@ -1,0 +1,112 @@
+#include "lexo7.h"
+
+#include "controles.h"
+#include "echelle.h"
+#include "etatlexo.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace lexo {
+
+QString definitionsRelations()
+{
+    return QStringLiteral("   Des SYNONYMES ont le même sens. Exemple : calme et tranquille.\n"
+                          "   Des CONTRAIRES sont le contraire l'un de l'autre. Exemple : grand et petit.\n"
+                          "   Des MOTS DE LA MEME FAMILLE ont la même racine. Exemple : départ et partir.\n"
+                          "   Des HOMOPHONES se prononcent de la même façon. Exemple : mer et mère.");
+}
+
+Lexo7::Lexo7()
+    : PageExercice(6, QStringLiteral("lexo7"),
+                   QStringLiteral("LEXO 7 - Synonymes, contraires, homophones, même famille - 6/8"),
+                   QStringLiteral("lblOuiNon"), QRect(7080, 4800, 2415, 1095))
+{
+    using namespace cadre::controles;
+    auto *consigne = etiquette(this, QStringLiteral("lblConsigne"),
+                               QStringLiteral("   Je vais te présenter des mots 2 par 2. Tu devras dire si ce sont :\n"
+                                              "          - des synonymes,\n"
+                                              "          - des contraires,\n"
+                                              "          - des mots de la même famille,\n"
+                                              "          - des homophones."),
+                               0, 0, 9615, 1695);
+    cadre::echelle::police(consigne, QStringLiteral("MS Sans Serif"), 9.75, true);
+    m_mots = etiquette(this, QStringLiteral("lblMots"), QString(), 0, 1800, 4815, 735);
+    m_mots->setAlignment(Qt::AlignCenter);
+    cadre::echelle::police(m_mots, QStringLiteral("MS Sans Serif"), 18, true);
+    cadre::couleurs(m_mots, QColor(), QColor(0xFF, 0x00, 0x00));
+
+    auto *fra = cadre::controles::cadre(this, QStringLiteral("fraQuestion"), QStringLiteral("Les mots rouges sont :"), 480, 2640, 3855, 3135);
+    cadre::echelle::police(fra, QStringLiteral("MS Sans Serif"), 9.75, true);
+    const QStringList noms = {QStringLiteral("des synonymes"), QStringLiteral("des contraires"),
+                              QStringLiteral("de la même famille"), QStringLiteral("des homophones")};
+    for (int i = 0; i < 4; ++i) {
+        auto *opt = new QRadioButton(fra);
+        opt->setObjectName(QStringLiteral("optQuestion_%1").arg(i));
+        opt->setAutoExclusive(false);
+        cadre::echelle::place(opt, 360, 480 + i * 615, 375, 375);
+        connect(opt, &QRadioButton::clicked, this, [this, i]() { optQuestion_Click(i); });
+        m_options << opt;
+        auto *l = etiquette(fra, QStringLiteral("lblQuestion_%1").arg(i), noms.at(i), 840, 480 + i * 615, 2880, 375);
+        cadre::echelle::police(l, QStringLiteral("MS Sans Serif"), 12, true);
+    }
+
+    auto *aide = bouton(this, QStringLiteral("cmdAide"), QStringLiteral("AIDE"), 8040, 960, 1455, 615);
+    connect(aide, &QPushButton::clicked, this, &Lexo7::cmdAide_Click);
+    auto *retour = bouton(this, QStringLiteral("cmdRetour"), QStringLiteral("RETOUR"), 8040, 1800, 1455, 615);
+    connect(retour, &QPushButton::clicked, this, &Lexo7::cmdRetour_Click);
+    m_aide = etiquette(this, QStringLiteral("lblAide"), QString(), 0, 5760, 9615, 855);
+    cadre::echelle::police(m_aide, QStringLiteral("MS Sans Serif"), 8.25, true);
+    cadre::couleurs(m_aide, QColor(0xFF, 0xFF, 0xC0), QColor(0x00, 0x00, 0x80));
+}
+
+void Lexo7::chargement()
+{
+    cadre::echelle::redimensionne(this, 1);
+    m_aide->hide();
+    m_paire = 0;
+    question();
+}
+
+void Lexo7::question()
+{
+    const Paire &p = etatLexo().donnees.paires.at(m_paire);
+    m_mots->setText(p.mot1 + QStringLiteral("  -  ") + p.mot2);
+    for (QRadioButton *o : m_options)
+        o->setChecked(false);
+    m_aideComptee = false;
+}
+
+void Lexo7::optQuestion_Click(int option)
+{
+    const Theme &t = etatLexo().donnees;
+    if (m_paire >= t.paires.size())
+        return;
+    const Verdict v = jugeRelation(t.paires.at(m_paire), option);
+    repond(v);
+    if (v != Verdict::Juste) {
+        m_options.at(option)->setChecked(false);
+        return;
+    }
+    if (++m_paire < t.paires.size()) {
+        question();
+        return;
+    }
+    termineEtape();
+}
+
+void Lexo7::cmdAide_Click()
+{
+    if (!m_aideComptee) {
+        m_aideComptee = true;
+        ++compteurs().aides;
+        score();
+    }
+    m_aide->setText(definitionsRelations());
+    m_aide->show();
+}
+
+void Lexo7::cmdRetour_Click() { m_aide->hide(); }
+}

@@ -1,0 +1,33 @@
+// Step 6/8: pairs of words: synonyms, contraries, same family or
+// homophones. "AIDE" shows the four definitions (one help per pair),
+// "RETOUR" hides them.
+#pragma once
+
+#include "pageexercice.h"
+
+class QRadioButton;
+
+namespace lexo {
+
+class Lexo7 : public PageExercice {
+    Q_OBJECT
+public:
+    Lexo7();
+    void chargement();
+    void optQuestion_Click(int option);
+    void cmdAide_Click();
+    void cmdRetour_Click();
+    int paireCourante() const { return m_paire; }
+
+private:
+    void question();
+    QLabel *m_mots = nullptr;
+    QLabel *m_aide = nullptr;
+    QList<QRadioButton *> m_options;
+    int m_paire = 0;
+    bool m_aideComptee = false;
+};
+
+// The four definitions shown by "AIDE".
+QString definitionsRelations();
+}

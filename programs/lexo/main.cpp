@@ -1,0 +1,19 @@
+// The reading and vocabulary program: 20 themes of eight steps each.
+#include "coquille.h"
+#include "echelle.h"
+#include "navigation.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    // The program ends when the pupil leaves it (quit menu or end-of-work
+    // frame), not when pages are swapped.
+    QApplication::setQuitOnLastWindowClosed(false);
+    cadre::installeSubstitutionsPolices();
+    QApplication::setFont(cadre::fontDesign(QStringLiteral("MS Sans Serif"), 8.25));
+    lexo::installeNavigation();
+    cadre::coquille::ouvrePage(0);
+    return app.exec();
+}

@@ -1,0 +1,60 @@
+// What the eight step pages share: the score line, the OUI/NON feedback,
+// "ABANDON", the end of a step (letter stored, next step proposed) and the
+// return to the theme list of the welcome page.
+#pragma once
+
+#include "exercices.h"
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+namespace lexo {
+
+class PageExercice : public QWidget {
+    Q_OBJECT
+public:
+    // etape: 1 (presentation) to 8; nomOuiNon: design name of the feedback
+    // label; ouiNon: its place in twips.
+    PageExercice(int etape, const QString &nom, const QString &titre, const QString &nomOuiNon, const QRect &ouiNon);
+
+    int etape() const { return m_etape; }
+
+    // score(NFaute, NAide, NCoupJ): writes the score line.
+    void score();
+    // Feedback of an answer: "OUI" or "NON" (with the beep).
+    void oui();
+    void non();
+    void ouinon(Verdict v);
+    // Counts the answer, shows its feedback and the score.
+    void repond(Verdict v);
+
+    void cmdAbandon_Click();
+
+protected:
+    Compteurs &compteurs();
+    // The step is finished: its letter is stored and the next one proposed.
+    void termineEtape();
+    // Back to the theme list of the welcome page.
+    void retourListe();
+    // Closes this page and opens the page of step `etape`.
+    void ouvreEtape(int etape);
+    void closeEvent(QCloseEvent *e) override;
+
+    QLabel *m_ouiNon = nullptr;
+    QLabel *m_score = nullptr;
+    QPushButton *m_abandon = nullptr;
+
+private:
+    int m_etape;
+    bool m_versAutrePage = false;
+};
+
+// The two screens whose score line has the wide separators: the
+// presentation and the grid, whose score line runs the whole page width.
+bool separateursLarges(int etape);
+
+// Asks the welcome page to fill its theme list again.
+void rafraichitListe();
+}
