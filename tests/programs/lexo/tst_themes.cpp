@@ -1,12 +1,11 @@
 // Validator of the shipped themes: every theme listed in "titres.lxo" and
-// installed by the build is read through the program's reader, checked
-// against the content rules below (the reader already refuses what the
-// pages cannot show) and played step by step through the exercise rules,
-// always giving the right answer, until each step ends.
+// installed by the build is read through the program's reader and checked
+// against the content rules below; the reader already refuses what the
+// pages cannot play (sizes and counts of each step), and tst_themes_pages
+// checks that the texts fit their places on the pages.
 #include "themeslivres.h"
 
-
-
+#include "exercices.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -64,6 +63,28 @@ void phrasesATrou(const QList<PhraseATrou> &phrases, const QString &section, QSt
     }
 }
 
+// Letters that a French keyboard writes, directly or with a dead key; the
+// pupil types every letter of a word of "jeu3".
+bool lettreAuClavier(QChar c)
+{
+    static const QString accentuees = QStringLiteral("àâäçéèêëîïôöùûü");
+    const QChar m = c.toLower();
+    return (m >= QLatin1Char('a') && m <= QLatin1Char('z')) || accentuees.contains(m);
+}
+
+// True when the pupil can write `forme` key by key with the rules of step 3.
+bool sEcritAuClavier(const QString &forme)
+{
+    EcrireMot e(forme);
+    Compteurs c;
+    while (!e.complet()) {
+        const QChar lettre = forme.at(e.saisie().size());
+        if (!lettreAuClavier(lettre) || e.tape(lettre, c) == EcrireMot::Touche::Refusee)
+            return false;
+    }
+    return true;
+}
+
 // Every fault of content of a theme that the reader accepted.
 QStringList fautesTheme(const Theme &t)
 {
@@ -100,6 +121,10 @@ QStringList fautesTheme(const Theme &t)
     if (t.motsAEcrire.size() < kMotsAEcrireMin)
         f << QStringLiteral("jeu3 : %1 mots à écrire, il en faut au moins %2").arg(t.motsAEcrire.size()).arg(kMotsAEcrireMin);
     phrasesATrou(t.motsAEcrire, QStringLiteral("jeu3"), f);
+    for (const PhraseATrou &p : t.motsAEcrire) {
+        if (!sEcritAuClavier(p.forme))
+            f << QStringLiteral("jeu3 : « %1 » ne s'écrit pas au clavier lettre par lettre").arg(p.forme);
+    }
 
     QSet<QString> idees;
     for (const Association &a : t.associations) {
@@ -292,6 +317,8 @@ void TstThemes::fautesDetectees_data()
                                   << "phrase: Le castor est le mot {castor} de la phrase." << "se lit déjà hors du trou";
     QTest::newRow("phrase en double") << "^phrase: Voici le mot \\{castor\\}" << "phrase: Voici le mot {girafe} dans la phrase."
                                       << "jeu2 : phrase en double";
+    QTest::newRow("lettre absente du clavier") << "^phrase: Il faut écrire \\{abeille\\}"
+                                               << "phrase: Il faut écrire {cœur=abeille} ici." << "ne s'écrit pas au clavier";
     QTest::newRow("quatre mots à écrire") << "^phrase: Il faut écrire \\{escargot\\}" << "" << "jeu3 : 4 mots à écrire";
     QTest::newRow("mot sans idée") << "^idee: .* = hibou$" << "" << "jeu4 : « hibou »";
     QTest::newRow("idée en double") << "^idee: .* = hibou$" << "idee: une idée numéro 1 = hibou" << "idée en double";
