@@ -104,6 +104,10 @@ QStringList fautesTheme(const Theme &t)
         }
         if (!contientMot(m.question, m.mot))
             f << QStringLiteral("« %1 » : la question ne nomme pas le mot").arg(m.mot);
+        // The page shows the word of the sentence in violet, as a link to
+        // its explanation, when it is written there as studied.
+        if (!m.phrase.contains(m.mot, Qt::CaseInsensitive))
+            f << QStringLiteral("« %1 » : la phrase de présentation ne contient pas le mot tel quel").arg(m.mot);
     }
 
     // jeu2 and jeu4: one sentence and one idea for every studied word.
@@ -312,6 +316,8 @@ void TstThemes::fautesDetectees_data()
                                     << "ajouté par le programme";
     QTest::newRow("question sans le mot") << "^question: Que veut dire « castor »" << "question: Que veut dire ce mot ?"
                                           << "« castor » : la question ne nomme pas le mot";
+    QTest::newRow("présentation sans le mot") << "^phrase: Une phrase avec girafe" << "phrase: Une phrase avec des girafons."
+                                              << "« girafe » : la phrase de présentation";
     QTest::newRow("mot sans phrase") << "^phrase: Voici le mot \\{hibou\\}" << "" << "jeu2 : « hibou »";
     QTest::newRow("trou lisible") << "^phrase: Voici le mot \\{castor\\}"
                                   << "phrase: Le castor est le mot {castor} de la phrase." << "se lit déjà hors du trou";
