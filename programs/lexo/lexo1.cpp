@@ -165,7 +165,8 @@ Lexo1::Lexo1(QWidget *parent) : cadre::PageAccueil(parent)
                            QStringLiteral("Clique 2 fois sur le thème que tu veux faire."), 240, 240, 3135, 375);
     cadre::echelle::police(m_consigne, QStringLiteral("MS Sans Serif"), 8.25, true);
     m_liste = liste(client(), QStringLiteral("lstChoixThème"), 240, 600, 3135, 4155);
-    cadre::echelle::police(m_liste, QStringLiteral("Courier New"), 9, true);
+    cadre::echelle::police(m_liste, QStringLiteral("Courier New"), 7.5, true);
+    m_liste->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(m_liste, &QListWidget::itemDoubleClicked, this, &Lexo1::lstChoixTheme_DblClick);
     m_retour = bouton(client(), QStringLiteral("cmdRetour"), QStringLiteral("Retour"), 960, 4800, 1455, 615);
     connect(m_retour, &QPushButton::clicked, this, &Lexo1::cmdRetour_Click);
@@ -186,6 +187,9 @@ void Lexo1::montreListe(bool liste)
     m_consigne->setVisible(liste);
     m_retour->setVisible(liste);
     cmdVersTravail()->setVisible(!liste);
+    // The title zoom stays drawn over the title, not over the list.
+    if (auto *calque = client()->findChild<QWidget *>(QStringLiteral("calqueDessin")))
+        calque->setVisible(!liste);
     if (liste)
         m_liste->setFocus();
 }

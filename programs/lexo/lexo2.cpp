@@ -87,10 +87,11 @@ void Lexo2::chargement()
     cadre::echelle::redimensionne(this, 1);
     const Theme &t = etatLexo().donnees;
     findChild<QLabel *>(QStringLiteral("lblTitreTh"))->setText(etatLexo().titre);
-    // Three words a column, in the order of the theme.
+    // The words in the order of the theme, spread over the four columns.
+    const int parColonne = (int(t.mots.size()) + 3) / 4;
     for (int c = 0; c < m_motsEtudies.size(); ++c) {
         QStringList lignes;
-        for (int i = c * 3; i < qMin(c * 3 + 3, int(t.mots.size())); ++i)
+        for (int i = c * parColonne; i < qMin((c + 1) * parColonne, int(t.mots.size())); ++i)
             lignes << lienViolet(t.mots.at(i).mot, i);
         m_motsEtudies.at(c)->setText(lignes.join(QStringLiteral("<br>")));
         m_motsEtudies.at(c)->setVisible(!lignes.isEmpty());
