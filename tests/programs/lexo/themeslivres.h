@@ -1,4 +1,4 @@
-// The themes that the build installs (folder LEXO_DONNEES, made current),
+// The themes that the build installs (folder LEXO_INSTALLES, made current),
 // read through the program's own reader as the program reads them.
 #pragma once
 

@@ -256,7 +256,7 @@ private slots:
 
 void TstThemes::initTestCase()
 {
-    QVERIFY2(QDir::setCurrent(QStringLiteral(LEXO_DONNEES)), LEXO_DONNEES);
+    QVERIFY2(QDir::setCurrent(QStringLiteral(LEXO_INSTALLES)), LEXO_INSTALLES);
 }
 
 // The 20 titles, the file of each shipped theme, and the title of each

@@ -110,7 +110,7 @@ private slots:
 
 void TstThemesOrthographe::initTestCase()
 {
-    QVERIFY2(QDir::setCurrent(QStringLiteral(LEXO_DONNEES)), LEXO_DONNEES);
+    QVERIFY2(QDir::setCurrent(QStringLiteral(LEXO_INSTALLES)), LEXO_INSTALLES);
 }
 
 // The dictionary really answers: faults are reported, right words and

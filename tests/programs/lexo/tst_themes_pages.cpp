@@ -130,7 +130,7 @@ private:
 
 void TstThemesPages::initTestCase()
 {
-    QVERIFY2(QDir::setCurrent(QStringLiteral(LEXO_DONNEES)), LEXO_DONNEES);
+    QVERIFY2(QDir::setCurrent(QStringLiteral(LEXO_INSTALLES)), LEXO_INSTALLES);
     m_livres = tests::themesLivres();
     m_installation = std::make_unique<tests::Installation>();
     m_pages = {{"lexo2", new Lexo2}, {"lexo3", new Lexo3}, {"lexo4", new Lexo4}, {"lexo5", new Lexo5},
