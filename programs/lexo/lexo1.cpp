@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -168,6 +169,8 @@ Lexo1::Lexo1(QWidget *parent) : cadre::PageAccueil(parent)
     cadre::echelle::police(m_liste, QStringLiteral("Courier New"), 7.5, true);
     m_liste->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(m_liste, &QListWidget::itemDoubleClicked, this, &Lexo1::lstChoixTheme_DblClick);
+    // Enter on the list chooses the theme, before the page's own Enter.
+    m_liste->installEventFilter(this);
     m_retour = bouton(client(), QStringLiteral("cmdRetour"), QStringLiteral("Retour"), 960, 4800, 1455, 615);
     connect(m_retour, &QPushButton::clicked, this, &Lexo1::cmdRetour_Click);
     auto *score = etiquette(client(), QStringLiteral("lblScore"), QString(), 8520, 5520, 735, 255);
@@ -257,6 +260,20 @@ void Lexo1::choisitTheme(int index)
 }
 
 void Lexo1::cmdRetour_Click() { montreListe(false); }
+
+bool Lexo1::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == m_liste && (e->type() == QEvent::ShortcutOverride || e->type() == QEvent::KeyPress)) {
+        const int touche = static_cast<QKeyEvent *>(e)->key();
+        if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
+            e->accept();
+            if (e->type() == QEvent::KeyPress)
+                choisitTheme(m_liste->currentRow());
+            return true;
+        }
+    }
+    return cadre::PageAccueil::eventFilter(o, e);
+}
 
 void Lexo1::mnuInfos_Click()
 {

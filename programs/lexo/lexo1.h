@@ -38,6 +38,7 @@ public:
 
 protected:
     bool apresResultat() override;
+    bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
     void montreListe(bool liste);

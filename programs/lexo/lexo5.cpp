@@ -55,7 +55,13 @@ void Lexo5::question()
 {
     const Association &a = etatLexo().donnees.associations.at(m_idee);
     m_mot->setText(a.idee);
-    m_gauche->setCurrentRow(m_idee);
+    // The idea asked stands out in the left list.
+    for (int i = 0; i < m_gauche->count(); ++i) {
+        QFont f = m_gauche->font();
+        f.setUnderline(i == m_idee);
+        m_gauche->item(i)->setFont(f);
+        m_gauche->item(i)->setForeground(i == m_idee ? QColor(0xFF, 0x00, 0x00) : QColor(0x00, 0x00, 0x00));
+    }
     m_gauche->scrollToItem(m_gauche->item(m_idee));
     m_droite->clearSelection();
     m_aide->clear();

@@ -39,7 +39,8 @@ Lexo7::Lexo7()
     cadre::couleurs(m_mots, QColor(), QColor(0xFF, 0x00, 0x00));
 
     auto *fra = cadre::controles::cadre(this, QStringLiteral("fraQuestion"), QStringLiteral("Les mots rouges sont :"), 480, 2640, 3855, 3135);
-    cadre::echelle::police(fra, QStringLiteral("MS Sans Serif"), 9.75, true);
+    // A frame keeps its design font at every scale: a size that reads well.
+    cadre::echelle::police(fra, QStringLiteral("MS Sans Serif"), 12, true);
     const QStringList noms = {QStringLiteral("des synonymes"), QStringLiteral("des contraires"),
                               QStringLiteral("de la même famille"), QStringLiteral("des homophones")};
     for (int i = 0; i < 4; ++i) {

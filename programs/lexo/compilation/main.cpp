@@ -78,10 +78,11 @@ int compileTheme(const QString &source, const QString &dest)
 }
 
 // The accented letters of the titles, as the DOS code page writes them.
+// "û" (150) is left out: the launcher's report does not convert it.
 int codeDos(QChar c)
 {
-    static const QString lettres = QStringLiteral("üéâäàçêëèïîôûù");
-    static const int codes[] = {129, 130, 131, 132, 133, 135, 136, 137, 138, 139, 140, 147, 150, 151};
+    static const QString lettres = QStringLiteral("üéâäàçêëèïîôù");
+    static const int codes[] = {129, 130, 131, 132, 133, 135, 136, 137, 138, 139, 140, 147, 151};
     const int i = int(lettres.indexOf(c));
     return i < 0 ? -1 : codes[i];
 }

@@ -380,7 +380,11 @@ private slots:
     void themeAbsent()
     {
         Programme prog;
-        prog.accueil->choisitTheme(1);
+        // Enter on the list chooses too.
+        QListWidget *themes = liste(prog.accueil->client(), "lstChoixThème");
+        themes->setFocus();
+        themes->setCurrentRow(1);
+        QTest::keyClick(themes, Qt::Key_Return);
         QCOMPARE(prog.titresBoites(), QStringList({"THEME CHOISI", "THEME ABSENT"}));
         QVERIFY(prog.derniereBoite().texte.contains(QStringLiteral("n'est pas encore installé")));
         QCoreApplication::processEvents();
