@@ -1,7 +1,9 @@
 // The text compiler: from the readable source to the installed values,
 // the writing of a value in the files' code page, and the authoring errors
 // it stops on.
+#include "catalogue.h"
 #include "compilation.h"
+#include "textes.h"
 #include "codepage.h"
 #include "linefile.h"
 #include "texte.h"
@@ -172,6 +174,56 @@ private slots:
         QCOMPARE(v.at(k + 11), QString()); // no default aid for a text's own set
         QCOMPARE(v.mid(k + 12, 4), (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("quand"), QStringLiteral("quant")}));
         QCOMPARE(v.mid(k + 16), (QStringList{QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("0")}));
+    }
+
+    // Compiled files read back through the dictation program's readers
+    // give the text, the sets and the catalogue as the source wrote them.
+    void allerRetourLecteur()
+    {
+        QTemporaryDir source, sortie;
+        fixtures::ecrit(source, {{QStringLiteral("ce.txt"), kTexte}});
+        const Compilation c = compile(source.path());
+        QString message;
+        QVERIFY(c.ok() && ecrit(c, sortie.path(), message));
+        QList<Erreur> erreurs;
+        const Ensembles ensembles = litEnsembles(fixtures::ensembles(), QStringLiteral("ensembles.txt"), erreurs);
+        const Texte attendu = litNiveau(kTexte, QStringLiteral("ce.txt"), ensembles, false, erreurs).first();
+        QVERIFY(erreurs.isEmpty());
+
+        const graphelo::LectureTexte l = graphelo::litTexte(QDir(sortie.path()).filePath(QStringLiteral("graphelo.ce")), QStringLiteral("Chats"));
+        QVERIFY2(l.ok(), qPrintable(l.message));
+        const graphelo::Texte &t = l.texte;
+        QCOMPARE(t.lignes, 2);
+        QCOMPARE(t.interligne, 2);
+        QCOMPARE(t.entete, 0);
+        QCOMPARE(t.lignesTexte.at(1), QStringLiteral("..... beau, ... toi.").leftJustified(80));
+        QCOMPARE(t.termes.size(), attendu.termes.size());
+        for (int k = 0; k < t.termes.size(); ++k) {
+            const graphelo::Terme &lu = t.termes.at(k);
+            const Terme &a = attendu.termes.at(k);
+            QCOMPARE(QList<int>({lu.ensemble, lu.bonChoix, lu.colonne, lu.rangee, lu.largeur}),
+                     QList<int>({a.ensemble, a.bonChoix, a.colonne, a.rangee, a.largeur}));
+            QCOMPARE(lu.aide1, a.aide1);
+            QCOMPARE(lu.aide2, a.aide2);
+            QCOMPARE(lu.majuscule, a.majuscule);
+        }
+        QCOMPARE(t.mots.size(), 1);
+        QCOMPARE(t.mots.first().mot, QStringLiteral("chats"));
+        QCOMPARE(t.mots.first().colonne, 5);
+        QCOMPARE(t.mots.first().rangee, 1);
+        QVERIFY(graphelo::defautsTexte(t).isEmpty());
+
+        const graphelo::LectureDonnees d = graphelo::litDonnees(QDir(sortie.path()).filePath(QStringLiteral("data.grp")));
+        QVERIFY2(d.ok(), qPrintable(d.message));
+        QCOMPARE(d.donnees.etiquette(21), QStringLiteral("a ou à"));
+        QCOMPARE(d.donnees.ensembles.at(20), (QStringList{QStringLiteral("a"), QStringLiteral("à")}));
+        QCOMPARE(d.donnees.revision(1), 3);
+        QCOMPARE(d.donnees.seuil(1), 6);
+        QCOMPARE(d.donnees.seuil(61), 3);
+        const graphelo::LectureTitres r = graphelo::litTitres(QStringLiteral("Revisions"), QDir(sortie.path()).filePath(QStringLiteral("titres.grp")));
+        QVERIFY2(r.ok(), qPrintable(r.message));
+        QCOMPARE(r.titres, d.donnees.clesRevision);
+        QCOMPARE(r.titres.first(), QStringLiteral("a ou à"));
     }
 
     void erreurs_data()
