@@ -168,6 +168,9 @@ Compilation compile(const QString &dossierSource)
         niveaux.append(litNiveau(lit(n.source), n.source, ensembles, n.fichier.endsWith(QLatin1String(".rev")), c.erreurs));
     const QList<Texte> revisions = niveaux.takeLast();
     verifieLiens(ensembles, niveaux, revisions, c.erreurs);
+    c.ensembles = ensembles;
+    c.niveaux = niveaux;
+    c.niveaux.append(revisions);
 
     // Level files.
     for (int k = 0; k < niveauxFichiers().size(); ++k) {
@@ -235,6 +238,34 @@ Compilation compile(const QString &dossierSource)
     for (const QString &d : std::as_const(defauts))
         c.erreurs.append({QStringLiteral("ensembles.txt"), 0, d});
     return c;
+}
+
+QString bilan(const Compilation &c)
+{
+    QString s;
+    for (int k = 0; k < c.niveaux.size() && k < niveauxFichiers().size(); ++k) {
+        const QList<Texte> &textes = c.niveaux.at(k);
+        QMap<int, int> trous;
+        int mots = 0;
+        for (const Texte &t : textes) {
+            for (const Terme &terme : t.termes)
+                ++trous[terme.ensemble];
+            mots += int(t.mots.size());
+        }
+        int total = 0;
+        for (int n : std::as_const(trous))
+            total += n;
+        s += QStringLiteral("### %1 (%2) : %3 textes, %4 trous, %5 mots à réécrire\n\n")
+                 .arg(niveauxFichiers().at(k).fichier, niveauxFichiers().at(k).section)
+                 .arg(textes.size()).arg(total).arg(mots);
+        s += QStringLiteral("| Catégorie | Libellé | Trous |\n|---|---|---|\n");
+        for (auto it = trous.cbegin(); it != trous.cend(); ++it) {
+            const QString libelle = it.key() <= kCategories ? c.ensembles.liste.value(it.key() - 1).etiquette : QString();
+            s += QStringLiteral("| %1 | %2 | %3 |\n").arg(it.key()).arg(libelle).arg(it.value());
+        }
+        s += QLatin1Char('\n');
+    }
+    return s;
 }
 
 bool ecrit(const Compilation &c, const QString &dossier, QString &message)

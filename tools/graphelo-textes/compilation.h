@@ -34,11 +34,16 @@ QStringList valeursNiveau(const QList<Texte> &textes);
 struct Compilation {
     QMap<QString, QByteArray> fichiers; // installed name -> content
     QList<Erreur> erreurs;
+    Ensembles ensembles;
+    QList<QList<Texte>> niveaux;        // the four levels, then the revisions
     bool ok() const { return erreurs.isEmpty(); }
 };
 
 // Reads the source folder and builds every installed file in memory.
 Compilation compile(const QString &dossierSource);
+// Per level, the number of texts and of gaps of each category, as
+// Markdown tables (for the content README).
+QString bilan(const Compilation &c);
 // Writes the files of a successful compilation into a folder; false and a
 // message on failure.
 bool ecrit(const Compilation &c, const QString &dossier, QString &message);
