@@ -26,6 +26,8 @@ struct EtatGraphelo {
     int pageInfos = 1;           // information page, 1 to 5
     bool revisionImposee = false; // the imposed revision has been given in this run
     bool resultatNonSauve = false; // the last store failed: the string in memory is newer
+    QString resultatEnAttente;   // that string, kept for the next store
+    QString messageDonnees;      // what went wrong reading "data.grp", empty when all was read
 };
 
 EtatGraphelo &etatGraphelo();
