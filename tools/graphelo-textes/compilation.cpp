@@ -57,18 +57,18 @@ QByteArray contenu(const QStringList &valeurs) { return cadre::composeValeurs(va
 
 } // namespace
 
-ValeurFichier valeurFichier(const QString &texte)
+ValeurFichier valeurFichier(const QString &texte, bool dos)
 {
     ValeurFichier v;
     QString sortie;
     for (QChar c : texte) {
         const int code = cadre::code1252(c);
-        if (code < 0 || code < 32 || c == QLatin1Char('"') || changeParConversion(code)) {
+        if (code < 32 || c == QLatin1Char('"') || (dos && changeParConversion(code))) {
             v.erreur = QStringLiteral("caractère « %1 » impossible dans les fichiers installés").arg(c);
             return v;
         }
-        const int dos = codeDos(code);
-        sortie += dos > 0 ? cadre::depuisCode1252(dos) : c;
+        const int enDos = dos ? codeDos(code) : -1;
+        sortie += enDos > 0 ? cadre::depuisCode1252(enDos) : c;
     }
     const bool blancAuBord = !texte.isEmpty() && (texte.front().isSpace() || texte.back().isSpace());
     if (blancAuBord || texte.contains(QLatin1Char(',')))
@@ -82,10 +82,11 @@ namespace {
 // Appends text values, noting the ones that cannot be written.
 class Valeurs {
 public:
-    Valeurs(QStringList &liste, QStringList &defauts) : m_liste(liste), m_defauts(defauts) {}
+    Valeurs(QStringList &liste, QStringList &defauts, bool dos = true)
+        : m_liste(liste), m_defauts(defauts), m_dos(dos) {}
     void texte(const QString &t)
     {
-        const ValeurFichier v = valeurFichier(t);
+        const ValeurFichier v = valeurFichier(t, m_dos);
         if (!v.erreur.isEmpty())
             m_defauts.append(QStringLiteral("« %1 » : %2").arg(t, v.erreur));
         m_liste.append(v.valeur);
@@ -95,6 +96,7 @@ public:
 private:
     QStringList &m_liste;
     QStringList &m_defauts;
+    bool m_dos;
 };
 
 QStringList valeursNiveauDefauts(const QList<Texte> &textes, QStringList &defauts)
@@ -224,10 +226,11 @@ Compilation compile(const QString &dossierSource)
             v.nombre(ensembles.numero(n).seuil);
         c.fichiers.insert(QStringLiteral("data.grp"), contenu(liste));
     }
-    // Version file: a number, the version date, two texts, a number.
+    // Version file: a number, the version date, two texts, a number. The
+    // program shows the date as read: Windows-1252.
     {
         QStringList liste;
-        Valeurs v(liste, defauts);
+        Valeurs v(liste, defauts, false);
         v.nombre(1);
         v.texte(ensembles.version);
         v.texte(QStringLiteral("GRAPHELOTES"));

@@ -26,7 +26,10 @@ struct ValeurFichier {
     QString valeur;
     QString erreur;
 };
-ValeurFichier valeurFichier(const QString &texte);
+// `dos`: the accented letters in the DOS code page, for the values that
+// the program converts; without it, Windows-1252 throughout (values shown
+// as read, like the version date of "systeme.grp").
+ValeurFichier valeurFichier(const QString &texte, bool dos = true);
 
 // Values of one level file.
 QStringList valeursNiveau(const QList<Texte> &textes);

@@ -61,6 +61,9 @@ public:
         const QStringList systeme = valeurs(graphelo::kFichierSystemeGrp);
         if (systeme.size() != 5)
             defaut(QStringLiteral("systeme.grp : 5 valeurs attendues, %1 lues.").arg(systeme.size()));
+        // The welcome page shows the version date as read, unconverted.
+        if (systeme.size() > 1 && cadre::ascii_ansi_copie(systeme.at(1)) != systeme.at(1))
+            defaut(QStringLiteral("systeme.grp : la date de version « %1 » a des lettres en code DOS, affichées telles quelles.").arg(systeme.at(1)));
         return m_v;
     }
 

@@ -28,7 +28,7 @@ inline QString ensembles()
                             "AIDE1: Ceux-là ou les siens ?\nREVISION: a ou à\nSEUIL: 7\n")},
         {47, QStringLiteral("ENSEMBLE 47 cet\nLIBELLE: cet ou ces\nCHOIX: cet | cette | ces\nAIDE1: Masculin ou féminin ?\n")},
     };
-    QString s = QStringLiteral("% fixture\nVERSION: 1er mars\n\n");
+    QString s = QStringLiteral("% fixture\nVERSION: 1er décembre\n\n");
     for (int n = 1; n <= 60; ++n) {
         if (reels.contains(n)) {
             s += reels.value(n) + QLatin1Char('\n');

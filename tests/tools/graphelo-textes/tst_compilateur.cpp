@@ -45,22 +45,25 @@ private slots:
     void valeur_data()
     {
         QTest::addColumn<QString>("texte");
+        QTest::addColumn<bool>("dos");
         QTest::addColumn<QByteArray>("octets"); // as the file holds it, empty when refused
-        QTest::newRow("accents en code DOS") << QStringLiteral("élève à côté") << QByteArray("\x82l\x8Ave \x85 c\x93t\x82");
-        QTest::newRow("û reste en Windows") << QStringLiteral("sûr") << QByteArray("s\xFBr");
-        QTest::newRow("majuscule accentuée") << QStringLiteral("École") << QByteArray("\xC9\x63ole");
-        QTest::newRow("virgule entre guillemets") << QStringLiteral("oui, non") << QByteArray("\"oui, non\"");
-        QTest::newRow("blanc en tête gardé") << QStringLiteral("  Il") << QByteArray("\"  Il\"");
-        QTest::newRow("guillemets français") << QStringLiteral("« a »") << QByteArray("\xAB a \xBB");
-        QTest::newRow("guillemet droit refusé") << QStringLiteral("dit \"oui\"") << QByteArray();
-        QTest::newRow("points de suspension refusés") << QStringLiteral("et…") << QByteArray();
-        QTest::newRow("tiret long refusé") << QStringLiteral("a — b") << QByteArray();
+        QTest::newRow("accents en code DOS") << QStringLiteral("élève à côté") << true << QByteArray("\x82l\x8Ave \x85 c\x93t\x82");
+        QTest::newRow("û reste en Windows") << QStringLiteral("sûr") << true << QByteArray("s\xFBr");
+        QTest::newRow("majuscule accentuée") << QStringLiteral("École") << true << QByteArray("\xC9\x63ole");
+        QTest::newRow("virgule entre guillemets") << QStringLiteral("oui, non") << true << QByteArray("\"oui, non\"");
+        QTest::newRow("blanc en tête gardé") << QStringLiteral("  Il") << true << QByteArray("\"  Il\"");
+        QTest::newRow("guillemets français") << QStringLiteral("« a »") << true << QByteArray("\xAB a \xBB");
+        QTest::newRow("guillemet droit refusé") << QStringLiteral("dit \"oui\"") << true << QByteArray();
+        QTest::newRow("points de suspension refusés") << QStringLiteral("et…") << true << QByteArray();
+        QTest::newRow("affiché sans conversion") << QStringLiteral("13 décembre") << false << QByteArray("13 d\xE9\x63\x65mbre");
+        QTest::newRow("tiret long refusé") << QStringLiteral("a — b") << true << QByteArray();
     }
     void valeur()
     {
         QFETCH(QString, texte);
+        QFETCH(bool, dos);
         QFETCH(QByteArray, octets);
-        const ValeurFichier v = valeurFichier(texte);
+        const ValeurFichier v = valeurFichier(texte, dos);
         if (octets.isEmpty()) {
             QVERIFY(!v.erreur.isEmpty());
             return;
@@ -152,7 +155,8 @@ private slots:
 
         const QStringList s = cadre::decoupeValeurs(c.fichiers.value(QStringLiteral("systeme.grp")));
         QCOMPARE(s.size(), 5);
-        QCOMPARE(s.at(1), QStringLiteral("1er mars"));
+        // The version date is shown as read: Windows-1252, not DOS.
+        QCOMPARE(s.at(1), QStringLiteral("1er décembre"));
     }
 
     // Revision heading, a set defined by the text, bracketed word found

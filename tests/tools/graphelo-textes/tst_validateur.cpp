@@ -136,6 +136,7 @@ private slots:
         QTest::newRow("catégorie sans révision") << QStringList{"data.grp|56|0"} << "la catégorie 1 n'a pas de texte de révision";
         QTest::newRow("seuil jamais dépassé") << QStringList{"data.grp|-70|19"} << "la catégorie 1 a le seuil 19";
         QTest::newRow("clés de révision") << QStringList{"data.grp|53|a ou b"} << "les titres de titres.grp et les clés de data.grp diffèrent";
+        QTest::newRow("date de version en code DOS") << QStringList{QStringLiteral("systeme.grp|1|1er d") + QChar(0x82) + QStringLiteral("cembre")} << "la date de version";
         QTest::newRow("version trop longue") << QStringList{"systeme.grp|0|1\\n2"} << "systeme.grp : 5 valeurs attendues, 6 lues";
     }
     void defauts()
