@@ -188,7 +188,7 @@ public:
                 terme.rangee = rangee;
                 if (c == QLatin1Char('['))
                     crochets.append({affiche.size(), affiche.size() + terme.largeur});
-                affiche += QString(terme.largeur, QLatin1Char('.'));
+                affiche += QString(terme.points, QLatin1Char('.')) + QString(terme.largeur - terme.points, QLatin1Char(' '));
                 complete += terme.reponse.leftJustified(terme.largeur, QLatin1Char(' '));
                 phrase += terme.reponse;
                 t.termes.append(terme);
@@ -287,16 +287,22 @@ private:
         terme.ensemble = n;
         terme.bonChoix = k + 1;
         terme.reponse = cherche == QLatin1String("rien") ? QString() : cherche;
-        int plusLong = 1;
+        // Width: the longest choice, so that the dots never tell the answer.
+        // An ending gap has at least two dots (one would read as a full
+        // stop); a bracketed word shows as many dots as its bracket number
+        // "[m]" takes, then blanks up to the longest choice.
+        int plusLong = crochet ? 1 : 2;
         for (const QString &c : choix)
             if (c != QLatin1String("rien"))
                 plusLong = std::max(plusLong, int(c.size()));
+        terme.points = plusLong;
         if (crochet) {
             int numero = 1;
             for (const Terme &autre : std::as_const(t.termes))
                 if (autre.ensemble > kDernierEnsembleTerminaison)
                     ++numero;
-            plusLong = std::max(plusLong, int(QStringLiteral("[%1]").arg(numero).size()));
+            terme.points = int(QStringLiteral("[%1]").arg(numero).size());
+            plusLong = std::max(plusLong, terme.points);
         }
         terme.largeur = plusLong;
         const Ensemble *s = n <= kEnsemblesCommuns ? &e.numero(n) : nullptr;

@@ -56,7 +56,8 @@ struct Terme {
     int bonChoix = 0;     // from 1
     int colonne = 0;      // from 1
     int rangee = 0;       // screen row, from 1
-    int largeur = 0;      // dots of the gap
+    int largeur = 0;      // characters of the gap
+    int points = 0;       // dots shown in it, blanks after them
     QString aide1;
     QString aide2;
     bool majuscule = false;

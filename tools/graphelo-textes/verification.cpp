@@ -201,13 +201,23 @@ private:
             if (ligne >= t.lignesTexte.size() || m.colonne < 1 || m.largeur < 1)
                 continue; // already reported by the reader's limits
             const QString trou = t.lignesTexte.at(ligne).mid(m.colonne - 1, m.largeur);
-            if (trou != QString(m.largeur, QLatin1Char('.')))
-                defaut(quel + QStringLiteral("les colonnes %1 à %2 de la ligne %3 ne sont pas des points (« %4 »).")
-                                  .arg(m.colonne).arg(m.colonne + m.largeur - 1).arg(ligne + 1).arg(trou));
-            if (numeroCrochet.contains(k)) {
-                const int n = QStringLiteral("[%1]").arg(numeroCrochet.value(k)).size();
-                if (m.largeur < n)
-                    defaut(quel + QStringLiteral("le numéro entre crochets déborde de ses %1 points.").arg(m.largeur));
+            if (!numeroCrochet.contains(k)) {
+                // An ending gap: dots only.
+                if (trou != QString(m.largeur, QLatin1Char('.')))
+                    defaut(quel + QStringLiteral("les colonnes %1 à %2 de la ligne %3 ne sont pas des points (« %4 »).")
+                                      .arg(m.colonne).arg(m.colonne + m.largeur - 1).arg(ligne + 1).arg(trou));
+            } else {
+                // A bracketed word: dots (or its own bracket number) where
+                // the number is written, then dots or blanks.
+                const QString numero = QStringLiteral("[%1]").arg(numeroCrochet.value(k));
+                const QString tete = trou.left(numero.size());
+                QString reste = trou.mid(numero.size());
+                reste.remove(QLatin1Char('.')).remove(QLatin1Char(' '));
+                if (m.largeur < numero.size())
+                    defaut(quel + QStringLiteral("le numéro %1 déborde de ses %2 caractères.").arg(numero).arg(m.largeur));
+                else if ((tete != QString(numero.size(), QLatin1Char('.')) && tete != numero) || !reste.isEmpty())
+                    defaut(quel + QStringLiteral("les colonnes %1 à %2 de la ligne %3 ne sont pas la place d'un mot entre crochets (« %4 »).")
+                                      .arg(m.colonne).arg(m.colonne + m.largeur - 1).arg(ligne + 1).arg(trou));
             }
             for (const auto &autre : std::as_const(occupe[ligne]))
                 if (m.colonne - 1 < autre.second && m.colonne - 1 + m.largeur > autre.first)

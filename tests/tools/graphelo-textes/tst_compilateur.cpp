@@ -83,13 +83,13 @@ private slots:
         QVERIFY2(c.ok(), qPrintable(erreursTexte(c).join(QLatin1Char('\n'))));
         const QStringList attendu = {
             QStringLiteral("Chats"), QStringLiteral("2"), QStringLiteral("2"),
-            QStringLiteral("Les chat. jou...."),
-            QStringLiteral("..... beau, ... toi."),
+            QStringLiteral("Les chat.. jou...."),
+            QStringLiteral("...   beau, ... toi."),
             QStringLiteral("4"),
             // set, right choice, column, row, width, aid 1, aid 2
-            QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("9"), QStringLiteral("1"), QStringLiteral("1"),
+            QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("9"), QStringLiteral("1"), QStringLiteral("2"),
             QStringLiteral("Regarde le petit mot devant le nom."), QStringLiteral("Combien y en a-t-il ?"),
-            QStringLiteral("5"), QStringLiteral("2"), QStringLiteral("14"), QStringLiteral("1"), QStringLiteral("3"),
+            QStringLiteral("5"), QStringLiteral("2"), QStringLiteral("15"), QStringLiteral("1"), QStringLiteral("3"),
             QStringLiteral("Qui joue ? Les chats."), QStringLiteral("Remplace-le par il ou ils."),
             QStringLiteral("26"), QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("5"),
             QStringLiteral("Ceux-là ou les siens ?"), QString(),
@@ -109,7 +109,7 @@ private slots:
         QStringList lignes = QString::fromLatin1(octets).split(QStringLiteral("\r\n"));
         QCOMPARE(lignes.takeLast(), QString()); // the last line ends with CR LF too
         QCOMPARE(lignes.size(), attendu.size());
-        QCOMPARE(lignes.at(4), QStringLiteral("\"..... beau, ... toi.\""));
+        QCOMPARE(lignes.at(4), QStringLiteral("\"...   beau, ... toi.\""));
     }
 
     // The catalogue files: titles per section, labels, revision keys and
@@ -172,7 +172,7 @@ private slots:
         QCOMPARE(v.mid(0, 3), (QStringList{QString(QStringLiteral("a ou ")) + cadre::depuisCode1252(133), QStringLiteral("204"), QStringLiteral("1")}));
         const int k = v.indexOf(QStringLiteral("quand"));
         QVERIFY(k > 0);
-        QCOMPARE(v.mid(k, 4), (QStringList{QStringLiteral("quand"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("..... il pleut.")}));
+        QCOMPARE(v.mid(k, 4), (QStringList{QStringLiteral("quand"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("...   il pleut.")}));
         QCOMPARE(v.mid(k + 4, 6), (QStringList{QStringLiteral("1"), QStringLiteral("61"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("5")}));
         QCOMPARE(cadre::ascii_ansi_copie(v.at(k + 10)), QStringLiteral("Essaie « lorsque »."));
         QCOMPARE(v.at(k + 11), QString()); // no default aid for a text's own set
@@ -200,7 +200,7 @@ private slots:
         QCOMPARE(t.lignes, 2);
         QCOMPARE(t.interligne, 2);
         QCOMPARE(t.entete, 0);
-        QCOMPARE(t.lignesTexte.at(1), QStringLiteral("..... beau, ... toi.").leftJustified(80));
+        QCOMPARE(t.lignesTexte.at(1), QStringLiteral("...   beau, ... toi.").leftJustified(80));
         QCOMPARE(t.termes.size(), attendu.termes.size());
         for (int k = 0; k < t.termes.size(); ++k) {
             const graphelo::Terme &lu = t.termes.at(k);
