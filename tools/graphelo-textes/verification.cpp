@@ -21,6 +21,7 @@ constexpr int kEtiquettesMontrees = 51;
 constexpr int kRangeesLibres = 16;     // rows above the work controls of the page
 constexpr int kMinLignes = 3;
 constexpr int kMaxLignes = 8;
+constexpr int kMaxAide = 200;          // what the aid frame shows in about five lines
 
 // A title or label as the launcher shows it: its conversion table lacks
 // one letter, so both tables must agree.
@@ -192,6 +193,8 @@ private:
             tc.aides << m.aide1 << m.aide2;
             if (m.aide1.isEmpty())
                 defaut(quel + QStringLiteral("aucune aide."));
+            if (m.aide1.size() > kMaxAide || m.aide2.size() > kMaxAide)
+                defaut(quel + QStringLiteral("une aide de plus de %1 caractères déborderait de son cadre.").arg(kMaxAide));
             utilise(m.ensemble, quel, t);
             if ((m.rangee - 1) % t.interligne != 0 || m.rangee < 1) {
                 defaut(quel + QStringLiteral("la rangée %1 n'est pas celle d'une ligne du texte.").arg(m.rangee));

@@ -119,6 +119,8 @@ private slots:
         // 35 K, 36 P, 37 capitalised term, 38 W, 39 word, 40 column, 41 row.
         QTest::newRow("trou hors des points") << QStringList{"graphelo.ce|9|8"} << "ne sont pas des points";
         QTest::newRow("crochet hors de sa place") << QStringList{"graphelo.ce|23|2"} << "ne sont pas la place d'un mot entre crochets";
+        QTest::newRow("aide trop longue") << QStringList{QStringLiteral("graphelo.ce|12|") + QString(201, QLatin1Char('a'))}
+                                          << "une aide de plus de 200 caractères";
         QTest::newRow("trou trop étroit") << QStringList{"graphelo.ce|18|2"} << "plus longue que ses 2 points";
         QTest::newRow("rangée entre deux lignes") << QStringList{"graphelo.ce|10|2"} << "n'est pas celle d'une ligne";
         QTest::newRow("bon choix hors de l'ensemble") << QStringList{"graphelo.ce|29|3"} << "n'a que 2 choix";
