@@ -106,11 +106,22 @@ void Graphelo4::paintEvent(QPaintEvent *e)
         return;
     const cadre::echelle::Facteurs &f = cadre::echelle::facteurs();
     QPainter p(this);
-    QFont police = cadre::fontDesign(QStringLiteral("MS Sans Serif"), 8.25 * f.horizontal, true);
-    p.setFont(police);
-    const QFontMetrics m(police);
     const int cellule = cadre::echelle::enPixels(cadre::echelle::kTwipsParCaractere, f.horizontal);
     const int rangee = cadre::echelle::enPixels(cadre::echelle::kTwipsParLigne, f.vertical);
+    // The longest label should hold in the 13 cells before its counter: the
+    // font is made a little smaller when it does not (down to 6 points).
+    QFont police = cadre::fontDesign(QStringLiteral("MS Sans Serif"), 8.25 * f.horizontal, true);
+    auto plusLongue = [this](const QFont &font) {
+        int largeur = 0;
+        for (const Inscription &i : std::as_const(m_detail))
+            if (i.colonne % 20 == 0)
+                largeur = qMax(largeur, QFontMetrics(font).horizontalAdvance(i.texte));
+        return largeur;
+    };
+    while (police.pointSizeF() > 6.0 * f.horizontal && plusLongue(police) > 13 * cellule - 4)
+        police.setPointSizeF(police.pointSizeF() - 0.5);
+    p.setFont(police);
+    const QFontMetrics m(police);
     for (const Inscription &i : std::as_const(m_detail)) {
         // A label longer than its 13 cells is cut short rather than run
         // under its counter.
