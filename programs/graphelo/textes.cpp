@@ -133,7 +133,8 @@ LectureTexte litTexteValeurs(const QStringList &valeurs, const QString &cle)
     t.cle = cle;
 
     int debut = -1;
-    for (int i = 0; i < valeurs.size(); ++i) {
+    // An empty key would match an empty aid of some text.
+    for (int i = 0; i < valeurs.size() && !cle.isEmpty(); ++i) {
         if (estCle(valeurs.at(i), cle)) {
             debut = i + 1;
             break;

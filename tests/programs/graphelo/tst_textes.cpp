@@ -61,6 +61,7 @@ private slots:
     void listeDesCrochets();
     void echecs_data();
     void echecs();
+    void cleVide();
     void texteTronqueGardeCeQuiEstLu();
     void bonChoixHorsEnsemble();
     void donnees();
@@ -224,6 +225,15 @@ void TstTextes::echecs()
     QCOMPARE(int(l.etat), etat);
     QVERIFY2(l.message.contains(motDuMessage), qPrintable(l.message));
     QVERIFY(!l.ok());
+}
+
+void TstTextes::cleVide()
+{
+    // A revision number without a key gives an empty key: it finds no text,
+    // not the empty aid of one.
+    Fixture f;
+    f.inst.ecrit("graphelo.rev", niveauTroisTextes());
+    QCOMPARE(litTexte("graphelo.rev", QString()).etat, EtatLecture::CleIntrouvable);
 }
 
 void TstTextes::texteTronqueGardeCeQuiEstLu()
