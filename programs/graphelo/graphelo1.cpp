@@ -295,7 +295,7 @@ void Graphelo1::ajusteTitre()
     QFont police = titre->font();
     double points = 72.0 * cadre::echelle::facteurs().horizontal * 0.9;
     police.setPointSizeF(points);
-    while (points > 8 && (QFontMetrics(police).horizontalAdvance(titre->text()) > titre->width() - 8
+    while (points > 8 && (QFontMetrics(police).horizontalAdvance(titre->text()) > titre->width() - 30
                           || QFontMetrics(police).height() > titre->height())) {
         points -= 1;
         police.setPointSizeF(points);

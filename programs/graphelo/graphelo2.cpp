@@ -72,8 +72,14 @@ void Graphelo2::chargement()
 void Graphelo2::resizeEvent(QResizeEvent *e)
 {
     QWidget::resizeEvent(e);
-    // One third of the list for each column.
-    const int largeur = (m_textes->viewport()->width() - 2) / 3;
+    ajusteColonnes();
+}
+
+void Graphelo2::ajusteColonnes()
+{
+    // One third of the list for each column (the list may still be hidden:
+    // its own width is the one placed on the grid).
+    const int largeur = (m_textes->width() - 2 * m_textes->frameWidth() - 3) / 3;
     const int hauteur = QFontMetrics(m_textes->font()).height() + 2;
     m_textes->setGridSize(QSize(qMax(20, largeur), hauteur));
 }
@@ -87,6 +93,7 @@ void Graphelo2::lstNiveau_Click(int index)
     m_selection->hide();
     m_choixTexte->show();
     g.niveau = index;
+    ajusteColonnes();
     const LectureTitres l = litTitres(niveaux().at(index).section);
     m_titres = l.titres;
     if (!l.ok())

@@ -29,6 +29,8 @@ protected:
     void resizeEvent(QResizeEvent *e) override;
 
 private:
+    void ajusteColonnes();
+
     QListWidget *m_niveaux;
     QListWidget *m_textes;
     QGroupBox *m_choixTexte;

@@ -30,7 +30,15 @@ constexpr int kHauteurRangee = 255;   // twips
 const QColor kVertFonce(0x00, 0x80, 0x00);
 const QColor kJaune(0xFF, 0xFF, 0x00);
 
-QLineEdit *boite(QWidget *page, const QString &nom, int gauche, int haut, int largeur, const QColor &fond,
+QString texteAffiche(QString t)
+{
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return t;
+}
+} // namespace
+
+QLineEdit *Graphelo3::creeBoite(QWidget *page, const QString &nom, int gauche, int haut, int largeur, const QColor &fond,
                  const QColor &texte)
 {
     QLineEdit *b = cadre::controles::zoneTexte(page, nom, gauche, haut, largeur, kHauteurRangee);
@@ -45,14 +53,6 @@ QLineEdit *boite(QWidget *page, const QString &nom, int gauche, int haut, int la
     b->hide();
     return b;
 }
-
-QString texteAffiche(QString t)
-{
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return t;
-}
-} // namespace
 
 Graphelo3::Graphelo3(QWidget *parent) : QWidget(parent)
 {
@@ -71,10 +71,10 @@ Graphelo3::Graphelo3(QWidget *parent) : QWidget(parent)
         l->hide();
         m_lignes.append(l);
     }
-    m_termes.append(boite(this, QStringLiteral("txtTerm_0"), 2760, 1080, 855, kVertFonce, kJaune));
+    m_termes.append(creeBoite(this, QStringLiteral("txtTerm_0"), 2760, 1080, 855, kVertFonce, kJaune));
     m_termes.at(0)->setReadOnly(true);
     m_termes.at(0)->setText(QStringLiteral(" "));
-    m_usages.append(boite(this, QStringLiteral("txtUsage_0"), 120, 4800, 615, QColor(0x00, 0xFF, 0xFF), QColor(0x00, 0x00, 0xFF)));
+    m_usages.append(creeBoite(this, QStringLiteral("txtUsage_0"), 120, 4800, 615, QColor(0x00, 0xFF, 0xFF), QColor(0x00, 0x00, 0xFF)));
 
     m_gabarit = etiquette(this, QStringLiteral("lblgabarit"), QString(), 240, 2040, 1575, kHauteurRangee);
     m_gabarit->setWordWrap(false);
@@ -164,7 +164,7 @@ bool Graphelo3::chargement()
     if (!ChargeTexte())
         return false;
     for (int i = 1; i <= m_texte.termes.size(); ++i) {
-        QLineEdit *b = boite(this, QStringLiteral("txtTerm_%1").arg(i), 2760, 1080, 855, kVertFonce, kJaune);
+        QLineEdit *b = creeBoite(this, QStringLiteral("txtTerm_%1").arg(i), 2760, 1080, 855, kVertFonce, kJaune);
         b->setReadOnly(true);
         b->setFocusPolicy(Qt::NoFocus);
         b->setText(QStringLiteral(" "));
@@ -405,76 +405,6 @@ void Graphelo3::finChoix()
     m_courant = 0;
 }
 
-void Graphelo3::cmdVersUsage_Click()
-{
-    EtatGraphelo &g = etatGraphelo();
-    m_versUsage->hide();
-    cadre::EtatCoquille &e = cadre::coquille::etat();
-    bilanTexte(e.resultat, g.numeroTexte, niveaux().at(g.niveau).bit, m_texte.termes, g.erreursCategorie);
-    stockeResultat();
-    AfficheTexte();
-    for (int j = 1; j < m_termes.size(); ++j)
-        cadre::couleurs(m_termes.at(j), kVertFonce, kJaune);
-
-    const QList<Couverture> couv = couvertures(m_texte, g.ensembles);
-    for (int k = 0; k < m_texte.mots.size(); ++k) {
-        if (k >= m_usages.size()) {
-            QLineEdit *b = boite(this, QStringLiteral("txtUsage_%1").arg(k), 120, 4800, 615, QColor(0x00, 0xFF, 0xFF),
-                                 QColor(0x00, 0x00, 0xFF));
-            m_usages.append(b);
-        }
-        QLineEdit *b = m_usages.at(k);
-        b->setFont(m_policeTexte);
-        b->installEventFilter(this);
-        const MotUsage &m = m_texte.mots.at(k);
-        // A little wider than the word, so that the caret after its last
-        // letter stays in the box.
-        placeColonnes(b, m.rangee, couv.at(k).colonne, couv.at(k).largeur + 0.3);
-        for (int j : couv.at(k).termes)
-            m_termes.at(j + 1)->hide();
-        b->clear();
-        b->show();
-        b->raise();
-    }
-    m_consigne1->setText(QStringLiteral("\n Ecris le mot qui manque dans le cadre jaune et tape sur ENTREE."));
-    cadre::echelle::place(m_consigne1, 2160, 4320, 5055, cadre::echelle::placeDesign(m_consigne1).height());
-    cadre::couleurs(m_consigne1, cadre::couleurPalette(11), cadre::couleurPalette(1));
-    m_consigne1->show();
-    cadre::echelle::place(m_uneLettre, 2250, 5010, 4875, 375);
-    m_uneLettre->show();
-    m_uneLettre->raise();
-    m_phaseUsage = true;
-    m_courant = 0;
-    if (m_texte.mots.isEmpty()) {
-        finTexte();
-        return;
-    }
-    PrepareMot();
-}
-
-void Graphelo3::PrepareMot()
-{
-    const int niveau = etatGraphelo().niveau;
-    MotUsage &m = m_texte.mots[m_courant];
-    if (m.majuscule)
-        m.mot = majusculeInitiale(m.mot);
-    m_saisie = SaisieMot(m.mot);
-    QLineEdit *b = m_usages.at(m_courant);
-    if (niveau <= 1) {
-        QRect r = b->geometry();
-        r.moveTop(r.top() + cadre::echelle::enPixels(200, cadre::echelle::facteurs().vertical));
-        m_gabarit->setGeometry(r);
-        m_gabarit->setText(QString(m.mot.size(), QLatin1Char('*')));
-        m_gabarit->show();
-        m_gabarit->raise();
-    } else {
-        m_gabarit->hide();
-    }
-    cadre::couleurs(b, cadre::couleurPalette(14), QColor(0x00, 0x00, 0xFF));
-    b->raise();
-    b->setFocus();
-}
-
 bool Graphelo3::eventFilter(QObject *o, QEvent *e)
 {
     if (o == m_qcm && e->type() == QEvent::KeyPress) {
@@ -506,81 +436,6 @@ bool Graphelo3::eventFilter(QObject *o, QEvent *e)
     return QWidget::eventFilter(o, e);
 }
 
-bool Graphelo3::toucheUsage(QKeyEvent *k)
-{
-    EtatGraphelo &g = etatGraphelo();
-    QLineEdit *b = m_usages.at(m_courant);
-    b->end(false);
-    switch (k->key()) {
-    case Qt::Key_Delete:
-    case Qt::Key_Left:
-        return true;
-    case Qt::Key_Backspace:
-        m_saisie.retourArriere();
-        return false;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: {
-        if (!m_saisie.juste(b->text())) {
-            AfficheOuiNon(false);
-            return true;
-        }
-        cadre::couleurs(b, cadre::couleurPalette(11), QColor(0x00, 0x00, 0xFF));
-        QPointer<Graphelo3> garde(this);
-        const int mot = m_courant;
-        AfficheOuiNon(true);
-        if (!garde || mot != m_courant)
-            return true;
-        if (m_courant + 1 >= m_texte.mots.size()) {
-            m_courant = 0;
-            m_phaseUsage = false;
-            finTexte();
-            return true;
-        }
-        ++m_courant;
-        PrepareMot();
-        return true;
-    }
-    default:
-        break;
-    }
-    const QString texte = k->text();
-    if (texte.isEmpty())
-        return false;
-    const QChar c = texte.at(0);
-    // Control characters (a paste, a shortcut) never reach the box; Escape
-    // counts as a key like any other.
-    if (c.unicode() < 32 && c.unicode() != 27)
-        return true;
-    switch (m_saisie.touche(c)) {
-    case SaisieMot::Verdict::Acceptee:
-        b->insert(QString(c));
-        break;
-    case SaisieMot::Verdict::Ignoree:
-        break;
-    case SaisieMot::Verdict::Refusee:
-        ++g.erreurs;
-        AfficheScore();
-        AfficheOuiNon(false);
-        break;
-    }
-    return true;
-}
-
-void Graphelo3::cmdUneLettre_Click()
-{
-    if (!m_phaseUsage || m_courant >= m_texte.mots.size())
-        return;
-    QLineEdit *b = m_usages.at(m_courant);
-    const QChar c = m_saisie.aide();
-    if (!c.isNull()) {
-        b->setText(b->text() + c);
-        ++etatGraphelo().aides;
-        AfficheScore();
-    }
-    b->end(false);
-    b->setFocus();
-}
-
 void Graphelo3::AfficheScore()
 {
     const EtatGraphelo &g = etatGraphelo();
@@ -609,6 +464,9 @@ void Graphelo3::AfficheOuiNon(bool oui)
 
 void Graphelo3::finTexte()
 {
+    if (m_fini)
+        return;
+    m_fini = true;
     close();
     ouvrePage(PageResultats);
 }

@@ -52,6 +52,9 @@ private:
     bool toucheUsage(QKeyEvent *k);
     void choisitPoliceTexte();
     void placeColonnes(QWidget *w, int rangee, double colonne, double largeur);
+    // A box of the text rows (term or rewrite box), hidden.
+    static QLineEdit *creeBoite(QWidget *page, const QString &nom, int gauche, int haut, int largeur,
+                                const QColor &fond, const QColor &texte);
 
     Texte m_texte;
     QList<QLabel *> m_lignes;        // lblAff(0..20)
@@ -74,5 +77,7 @@ private:
     int m_niveauAide = 0;
     SaisieMot m_saisie;
     bool m_phaseUsage = false;
+    bool m_motJuste = false; // a right word is being acknowledged
+    bool m_fini = false;     // the results page has been asked for
 };
 }

@@ -8,6 +8,7 @@
 #include "travail.h"
 
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -55,6 +56,7 @@ private slots:
     void texteImpossible();
     void boitesSurLeursMots_data();
     void boitesSurLeursMots();
+    void entreeRepeteePendantOui();
     void reglesDeSaisie();
 };
 
@@ -313,6 +315,30 @@ void TstTravail::boitesSurLeursMots()
     QCOMPARE(terme->y(), ligne->y());
     QVERIFY(qAbs(terme->width() - m.horizontalAdvance("dans")) <= 1.0);
     QCOMPARE(boite(&page, "txtTerm_4")->y(), etiquette(&page, "lblAff_2")->y());
+}
+
+void TstTravail::entreeRepeteePendantOui()
+{
+    // Enter pressed again while a right word shows "OUI" does not skip the
+    // next word.
+    tests::InstallationGraphelo g;
+    g.choisit(0, 1, "Les chats", "Les chats");
+    Graphelo3 page;
+    QVERIFY(page.chargement());
+    page.show();
+    QTest::mouseClick(page.findChild<QPushButton *>("cmdVersTravail"), Qt::LeftButton);
+    for (int ligne : {1, 0, 0, 0})
+        choisit(&page, ligne);
+    QTest::mouseClick(page.findChild<QPushButton *>("cmdVersUsage"), Qt::LeftButton);
+    QLineEdit *mot1 = boite(&page, "txtUsage_0");
+    tape(mot1, "chats");
+    QCoreApplication::postEvent(mot1, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r"));
+    QTest::keyClick(mot1, Qt::Key_Return);
+    QCOMPARE(etiquette(&page, "lblgabarit")->text(), QString("**"));
+    QLineEdit *mot2 = boite(&page, "txtUsage_1");
+    tape(mot2, "Et");
+    QCOMPARE(mot2->text(), QString("Et"));
+    QCOMPARE(etatGraphelo().erreurs, 0);
 }
 
 void TstTravail::reglesDeSaisie()
