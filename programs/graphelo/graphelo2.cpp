@@ -51,6 +51,8 @@ Graphelo2::Graphelo2(QWidget *parent) : QWidget(parent)
     cadre::echelle::police(m_titreChoisi, QStringLiteral("MS Sans Serif"), 12);
     m_titreChoisi->setWordWrap(false);
     m_oui = bouton(m_selection, QStringLiteral("cmdOuiSélection"), QStringLiteral("O U I"), 120, 960, 975, 495);
+    // The focus is put on it: Enter confirms.
+    m_oui->setAutoDefault(true);
     auto *non = bouton(m_selection, QStringLiteral("cmdNonSélection"), QStringLiteral("Retour"), 1200, 960, 975, 495);
     for (QPushButton *b : {m_oui, non})
         cadre::couleurs(b, QColor(0xC0, 0xC0, 0xC0), QColor(0x00, 0x00, 0x00));

@@ -49,6 +49,8 @@ QLineEdit *Graphelo3::creeBoite(QWidget *page, const QString &nom, int gauche, i
     b->setContextMenuPolicy(Qt::NoContextMenu);
     b->setDragEnabled(false);
     b->setAcceptDrops(false);
+    // Letters arrive as key presses, so that each one is checked.
+    b->setAttribute(Qt::WA_InputMethodEnabled, false);
     cadre::couleurs(b, fond, texte);
     b->hide();
     return b;

@@ -106,8 +106,11 @@ bool Graphelo3::toucheUsage(QKeyEvent *k)
     case Qt::Key_Left:
         return true;
     case Qt::Key_Backspace:
+        // One letter off the end, whatever the modifiers.
         m_saisie.retourArriere();
-        return false;
+        if (!b->text().isEmpty())
+            b->setText(b->text().chopped(1));
+        return true;
     case Qt::Key_Return:
     case Qt::Key_Enter: {
         if (!m_saisie.juste(b->text())) {
