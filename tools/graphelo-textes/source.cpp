@@ -369,7 +369,7 @@ QList<Texte> litNiveau(const QString &contenu, const QString &fichier, const Ens
         Texte t;
         t.titre = net.mid(2).trimmed();
         t.ligneSource = i + 1;
-        t.interligne = revisions ? 1 : 2;
+        t.interligne = 2;
         QList<QPair<int, QString>> lignesTexte;
         QHash<QString, int> propres;
         ++i;

@@ -87,8 +87,8 @@ struct Texte {
 
 // Reads "ensembles.txt". Errors are appended to `erreurs`.
 Ensembles litEnsembles(const QString &contenu, const QString &fichier, QList<Erreur> &erreurs);
-// Reads a level source file; `revisions` for the revision texts (single
-// spacing by default).
+// Reads a level source file; `revisions` for the revision texts (no
+// rewrite word needed).
 QList<Texte> litNiveau(const QString &contenu, const QString &fichier, const Ensembles &ensembles,
                        bool revisions, QList<Erreur> &erreurs);
 

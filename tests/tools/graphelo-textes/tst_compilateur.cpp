@@ -168,11 +168,11 @@ private slots:
         const Compilation c = compileAvec({{QStringLiteral("rev.txt"), rev}});
         QVERIFY2(c.ok(), qPrintable(erreursTexte(c).join(QLatin1Char('\n'))));
         const QStringList v = cadre::decoupeValeurs(c.fichiers.value(QStringLiteral("graphelo.rev")));
-        // First text: 4 lines, the first 2 rows are its heading, single spacing.
-        QCOMPARE(v.mid(0, 3), (QStringList{QString(QStringLiteral("a ou ")) + cadre::depuisCode1252(133), QStringLiteral("204"), QStringLiteral("1")}));
+        // First text: 4 lines at double spacing; its 2 heading lines take rows 1 to 3.
+        QCOMPARE(v.mid(0, 3), (QStringList{QString(QStringLiteral("a ou ")) + cadre::depuisCode1252(133), QStringLiteral("304"), QStringLiteral("2")}));
         const int k = v.indexOf(QStringLiteral("quand"));
         QVERIFY(k > 0);
-        QCOMPARE(v.mid(k, 4), (QStringList{QStringLiteral("quand"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("...   il pleut.")}));
+        QCOMPARE(v.mid(k, 4), (QStringList{QStringLiteral("quand"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("...   il pleut.")}));
         QCOMPARE(v.mid(k + 4, 6), (QStringList{QStringLiteral("1"), QStringLiteral("61"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("5")}));
         QCOMPARE(cadre::ascii_ansi_copie(v.at(k + 10)), QStringLiteral("Essaie « lorsque »."));
         QCOMPARE(v.at(k + 11), QString()); // no default aid for a text's own set
