@@ -292,6 +292,7 @@ void TstTravail::boitesSurLeursMots_data()
     QTest::newRow("1024x768") << QSize(1024, 768);
     QTest::newRow("1280x1024") << QSize(1280, 1024);
     QTest::newRow("1920x1080") << QSize(1920, 1080);
+    QTest::newRow("2560x1080") << QSize(2560, 1080);
 }
 
 void TstTravail::boitesSurLeursMots()
@@ -305,6 +306,10 @@ void TstTravail::boitesSurLeursMots()
     Graphelo3 page;
     QVERIFY(page.chargement());
     page.show();
+    // The list of bracketed choices holds in its label.
+    QLabel *liste = etiquette(&page, "lblPrésenteQcm");
+    QVERIFY(QFontMetrics(liste->font()).boundingRect(QRect(0, 0, liste->width(), 10000), 0, liste->text()).height()
+            <= liste->height());
     QTest::mouseClick(page.findChild<QPushButton *>("cmdVersTravail"), Qt::LeftButton);
     QLabel *ligne = etiquette(&page, "lblAff_0");
     const QFontMetricsF m(ligne->font());
