@@ -80,10 +80,28 @@ void Graphelo2::resizeEvent(QResizeEvent *e)
 void Graphelo2::ajusteColonnes()
 {
     // One third of the list for each column (the list may still be hidden:
-    // its own width is the one placed on the grid).
+    // its own width is the one placed on the grid). On a wide screen the
+    // scaled font is made smaller until the texts of the level fit their
+    // three columns without scrolling.
     const int largeur = (m_textes->width() - 2 * m_textes->frameWidth() - 3) / 3;
-    const int hauteur = QFontMetrics(m_textes->font()).height() + 2;
-    m_textes->setGridSize(QSize(qMax(20, largeur), hauteur));
+    const int hauteurListe = m_textes->height() - 2 * m_textes->frameWidth() - 3;
+    const int lignes = qMax(1, int((m_textes->count() + 2) / 3));
+    QFont f = m_textes->font();
+    f.setPointSizeF(cadre::echelle::pointsDesign(m_textes) * cadre::echelle::facteurs().horizontal);
+    auto tient = [&]() {
+        const QFontMetrics m(f);
+        // Half a row to spare: the list keeps a little room of its own.
+        if ((m.height() + 2) * lignes + m.height() / 2 > hauteurListe)
+            return false;
+        for (int i = 0; i < m_textes->count(); ++i)
+            if (m.horizontalAdvance(m_textes->item(i)->text()) + 6 > largeur)
+                return false;
+        return true;
+    };
+    while (f.pointSizeF() > 6.0 && !tient())
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+    m_textes->setFont(f);
+    m_textes->setGridSize(QSize(qMax(20, largeur), QFontMetrics(f).height() + 2));
 }
 
 void Graphelo2::lstNiveau_Click(int index)
@@ -95,7 +113,6 @@ void Graphelo2::lstNiveau_Click(int index)
     m_selection->hide();
     m_choixTexte->show();
     g.niveau = index;
-    ajusteColonnes();
     const LectureTitres l = litTitres(niveaux().at(index).section);
     m_titres = l.titres;
     if (!l.ok())
@@ -107,6 +124,7 @@ void Graphelo2::lstNiveau_Click(int index)
     const QString &r = cadre::coquille::etat().resultat;
     for (int t = 1; t <= m_titres.size(); ++t)
         m_textes->addItem(prefixeTitre(r, t, index) + m_titres.at(t - 1));
+    ajusteColonnes();
 }
 
 void Graphelo2::lstChoixtexte_Click(int index)

@@ -53,6 +53,8 @@ private slots:
     void donneesAbsentes();
     void choix();
     void choixRevisions();
+    void quaranteCinqTextes_data();
+    void quaranteCinqTextes();
     void resultats();
     void finDeTravail_data();
     void finDeTravail();
@@ -250,6 +252,38 @@ void TstPages::choixRevisions()
     QVERIFY(!page.isVisible());
     QCoreApplication::processEvents();
     QCOMPARE(g.pagesOuvertes, QList<int>());
+}
+
+void TstPages::quaranteCinqTextes_data()
+{
+    QTest::addColumn<QSize>("ecran");
+    QTest::newRow("640x480") << QSize(640, 480);
+    QTest::newRow("1280x1024") << QSize(1280, 1024);
+    QTest::newRow("2560x1080") << QSize(2560, 1080);
+}
+
+void TstPages::quaranteCinqTextes()
+{
+    // A full level shows its 45 texts in three columns, none out of sight.
+    QFETCH(QSize, ecran);
+    tests::InstallationGraphelo g;
+    g.inst.ecran->taille = ecran;
+    QStringList titres = {"CoursE", "46"};
+    for (int t = 1; t <= 46; ++t)
+        titres << QStringLiteral("Le texte %1").arg(t);
+    g.inst.ecritValeurs("titres.grp", titres);
+    g.choisit(0, 1, "x", "x");
+    Graphelo2 page;
+    page.chargement();
+    page.show();
+    clique(page.findChild<QListWidget *>("lstNiveau"), 0);
+    auto *textes = page.findChild<QListWidget *>("lstChoixtexte");
+    QTRY_COMPARE(textes->count(), 45);
+    const QRect vue = textes->viewport()->rect();
+    for (int i : {0, 14, 15, 44}) {
+        const QRect r = textes->visualItemRect(textes->item(i));
+        QVERIFY2(vue.contains(r), qPrintable(QString("%1: %2,%3 %4x%5").arg(i).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())));
+    }
 }
 
 void TstPages::resultats()
