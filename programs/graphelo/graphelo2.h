@@ -1,0 +1,42 @@
+// Choice page graphelo2: the five levels, the texts of a level in three
+// columns with their done marks, and the confirmation frame.
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace graphelo {
+
+class Graphelo2 : public QWidget {
+    Q_OBJECT
+public:
+    explicit Graphelo2(QWidget *parent = nullptr);
+
+    // Load work: the level list.
+    void chargement();
+
+    void lstNiveau_Click(int index);
+    void lstChoixtexte_Click(int index);
+    void cmdOuiSelection_Click();
+    void cmdNonSelection_Click();
+
+protected:
+    void resizeEvent(QResizeEvent *e) override;
+
+private:
+    void ajusteColonnes();
+
+    QListWidget *m_niveaux;
+    QListWidget *m_textes;
+    QGroupBox *m_choixTexte;
+    QGroupBox *m_selection;
+    QLabel *m_titreChoisi;
+    QPushButton *m_oui;
+    QStringList m_titres;
+};
+}

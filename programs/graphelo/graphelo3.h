@@ -1,0 +1,85 @@
+// Work page Graphelo3: one dictation text in three phases (reading,
+// choices, rewriting), with the running score.
+#pragma once
+
+#include "textes.h"
+#include "travail.h"
+
+#include <QFont>
+#include <QList>
+#include <QWidget>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace graphelo {
+
+class Graphelo3 : public QWidget {
+    Q_OBJECT
+public:
+    explicit Graphelo3(QWidget *parent = nullptr);
+
+    // Load work: reads the text and shows the reading phase. Returns false
+    // when the text cannot be worked (the pupil has been told why).
+    bool chargement();
+
+    void cmdVersTravail_Click();
+    void AnalyseChoix();
+    void cmdVersUsage_Click();
+    void cmdUneLettre_Click();
+
+    // The text as worked (bracket numbers written in).
+    const Texte &texte() const { return m_texte; }
+    // The grid of the text on this screen: pixels per column.
+    double avanceColonne() const { return m_avance; }
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+private:
+    bool ChargeTexte();
+    void AfficheTexte();
+    void AfficheConsignesLecture();
+    void AfficheQcm();
+    void PrepareMot();
+    void AfficheScore();
+    void AfficheOuiNon(bool oui);
+    void finChoix();
+    void finTexte();
+    bool toucheUsage(QKeyEvent *k);
+    void choisitPoliceTexte();
+    void placeColonnes(QWidget *w, int rangee, double colonne, double largeur);
+    // Makes a label's font small enough for its text to fit it.
+    static void ajustePolice(QLabel *l);
+    // A box of the text rows (term or rewrite box), hidden.
+    static QLineEdit *creeBoite(QWidget *page, const QString &nom, int gauche, int haut, int largeur,
+                                const QColor &fond, const QColor &texte);
+
+    Texte m_texte;
+    QList<QLabel *> m_lignes;        // lblAff(0..20)
+    QList<QLineEdit *> m_termes;     // txtTerm(0..T)
+    QList<QLineEdit *> m_usages;     // txtUsage(0..W-1)
+    QLabel *m_gabarit;
+    QPushButton *m_versTravail;
+    QLabel *m_consigne1;
+    QLabel *m_presenteQcm;
+    QLabel *m_consigne2;
+    QListWidget *m_qcm;
+    QLabel *m_score;
+    QLabel *m_ouiNon;
+    QGroupBox *m_versUsage;
+    QPushButton *m_uneLettre;
+
+    QFont m_policeTexte;
+    double m_avance = 8.0;
+    int m_courant = 0;      // phase 2: current term from 1; phase 3: current word from 0
+    int m_niveauAide = 0;
+    SaisieMot m_saisie;
+    bool m_phaseUsage = false;
+    bool m_motJuste = false; // a right word is being acknowledged
+    bool m_fini = false;     // the results page has been asked for
+};
+}
