@@ -463,6 +463,25 @@ QString tableBench(const QString &fichier)
     }
     return t;
 }
+// Median real and processor times of one benchmark, in ms.
+std::optional<std::pair<double, double>> medianeBench(const QString &fichier, const QString &nom)
+{
+    QFile f(fichier);
+    if (fichier.isEmpty() || !f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QJsonArray lignes = QJsonDocument::fromJson(f.readAll()).object().value(QStringLiteral("benchmarks")).toArray();
+    for (const QJsonValue &v : lignes) {
+        const QJsonObject o = v.toObject();
+        const QString n = o.value(QStringLiteral("name")).toString();
+        if (n != nom && n != nom + QStringLiteral("_median"))
+            continue;
+        const QString u = o.value(QStringLiteral("time_unit")).toString();
+        const double vers = u == QLatin1String("ns") ? 1e-6 : u == QLatin1String("us") ? 1e-3 : u == QLatin1String("s") ? 1e3 : 1.0;
+        return std::make_pair(o.value(QStringLiteral("real_time")).toDouble() * vers,
+                              o.value(QStringLiteral("cpu_time")).toDouble() * vers);
+    }
+    return std::nullopt;
+}
 } // namespace
 
 int main(int argc, char **argv)
@@ -633,7 +652,49 @@ int main(int argc, char **argv)
           << m.detailDepart << " / " << m.detailApres << " | " << (m.note.isEmpty() ? QStringLiteral("%1 tours").arg(m.tours) : m.note) << " |\n";
     }
     t << "\n## Couche de données et rapports (Google Benchmark)\n\n";
+    t << "Médianes de 5 répétitions ; le temps processeur est le travail propre de la mesure, le temps réel "
+         "y ajoute les attentes du disque (écritures synchronisées).\n\n";
     t << tableBench(benchJson);
+
+    // The targets, checked against this run.
+    t << "\n## Cibles\n\n| cible | mesuré | atteinte |\n|---|---|---|\n";
+    auto ligne = [&t](const QString &cible, const QString &mesure, bool ok) {
+        t << "| " << cible << " | " << mesure << " | " << (ok ? "oui" : "non") << " |\n";
+    };
+    for (const Programme &p : presents) {
+        if (p.estConsole() || p.plancher.isEmpty() || !temps.contains(p.nom) || !temps.contains(p.plancher))
+            continue;
+        const double r = temps[p.nom].mediane() / temps[p.plancher].mediane();
+        ligne(p.nom + QStringLiteral(" : première page ≤ 1,1 × le plancher"), nombre(r, 2) + QStringLiteral(" ×"),
+              r <= 1.1);
+    }
+    for (const Programme &p : presents) {
+        if (!memoire.contains(p.nom) || p.nom == QLatin1String("plancher"))
+            continue;
+        const Memoire &m = memoire[p.nom];
+        const qint64 pire = std::max({m.depart, m.apresUn, m.apres});
+        ligne(p.nom + QStringLiteral(" : mémoire ≤ 45 Mo au départ et après les tours"),
+              mo(m.depart) + QStringLiteral(" / ") + mo(m.apres) + QStringLiteral(" Mo"),
+              m.depart > 0 && m.apres > 0 && pire <= 45 * 1024);
+        if (m.apresUn > 0 && m.apres > 0)
+            ligne(p.nom + QStringLiteral(" : pas de croissance après le premier tour"),
+                  QStringLiteral("%1 Mo").arg(nombre((m.apres - m.apresUn) / 1024.0)),
+                  m.apres - m.apresUn <= 1024);
+    }
+    for (const Programme &p : presents) {
+        if (!p.estConsole() || p.plancher.isEmpty() || !temps.contains(p.nom) || !temps.contains(p.plancher))
+            continue;
+        const double r = temps[p.nom].mediane() / temps[p.plancher].mediane();
+        ligne(p.nom + QStringLiteral(" ≤ 1,3 × le plancher console"), nombre(r, 2) + QStringLiteral(" ×"), r <= 1.3);
+    }
+    if (const auto b = medianeBench(benchJson, QStringLiteral("SauveResultCentSections")))
+        ligne(QStringLiteral("SauveResult, fichier de 100 sections ≤ 5 ms"),
+              QStringLiteral("%1 ms réel, %2 ms processeur").arg(nombre(b->first, 2), nombre(b->second, 2)),
+              b->first <= 5.0);
+    if (const auto b = medianeBench(benchJson, QStringLiteral("RapportParExercice")))
+        ligne(QStringLiteral("rapport par exercice, 40 élèves × 16 sections ≤ 10 ms"),
+              QStringLiteral("%1 ms réel, %2 ms processeur").arg(nombre(b->first, 2), nombre(b->second, 2)),
+              b->first <= 10.0);
     t.flush();
     if (!sortieMd.isEmpty()) {
         QFile f(sortieMd);

@@ -41,8 +41,8 @@ rm -rf "$inst"
 cmake --install "$build" --prefix "$inst" >/dev/null
 cp "$build/benchmarks/plancher-fenetre" "$build/benchmarks/plancher-console" "$inst/"
 
-# A class of 40 pupils with a section of every program; the active pupil
-# is the first one.
+# A class of 40 pupils who have each played the drawer game; the active
+# pupil is the first one, at level 1.
 crlf() { printf '%s\r\n' "$@"; }
 : > "$inst/listelv.res"
 i=1
@@ -57,12 +57,16 @@ crlf "ELEVE1" "code1" "0" > "$inst/elvactif.res"
 Xvfb ":$ecran" -screen 0 1280x960x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 wm=""
+runtime=""
 fin() {
-    [ -n "$wm" ] && kill "$wm" 2>/dev/null || true
+    if [ -n "$runtime" ]; then rm -rf "$runtime"; fi
+    if [ -n "$wm" ]; then kill "$wm" 2>/dev/null || true; fi
     kill "$xvfb" 2>/dev/null || true
 }
 trap fin EXIT INT TERM
 export DISPLAY=":$ecran"
+runtime=$(mktemp -d)
+export XDG_RUNTIME_DIR="$runtime"
 n=0
 until xdpyinfo >/dev/null 2>&1 || xdotool getmouselocation >/dev/null 2>&1; do
     n=$((n + 1))
