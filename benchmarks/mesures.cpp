@@ -313,6 +313,28 @@ QString detailMemoire(qint64 pid)
     return parts.join(QStringLiteral(", "));
 }
 
+// Processor time used so far by all the threads of a process, in ms: less
+// sensitive than the wall time to the other work of a shared machine.
+double processeurMs(qint64 pid)
+{
+    double ns = 0;
+    const QDir taches(QStringLiteral("/proc/%1/task").arg(pid));
+    for (const QString &t : taches.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile f(taches.filePath(t + QStringLiteral("/schedstat")));
+        if (f.open(QIODevice::ReadOnly))
+            ns += f.readAll().split(' ').first().toDouble();
+    }
+    return ns / 1e6;
+}
+
+QString chargeMachine()
+{
+    QFile f(QStringLiteral("/proc/loadavg"));
+    if (!f.open(QIODevice::ReadOnly))
+        return QStringLiteral("?");
+    return QString::fromLatin1(f.readAll().split(' ').first());
+}
+
 qint64 memoireKo(qint64 pid)
 {
     QFile f(QStringLiteral("/proc/%1/status").arg(pid));
@@ -344,7 +366,7 @@ struct Contexte {
 
 // Time from the process start to its first page viewable, in ms; the
 // process is left running when `garde` is given.
-std::optional<double> demarre(const Contexte &c, const Programme &p, QProcess &proc)
+std::optional<double> demarre(const Contexte &c, const Programme &p, QProcess &proc, double *processeur = nullptr)
 {
     proc.setWorkingDirectory(c.installation);
     proc.setProgram(QDir(c.installation).filePath(p.executable));
@@ -363,7 +385,10 @@ std::optional<double> demarre(const Contexte &c, const Programme &p, QProcess &p
     }
     if (!c.ecran->attend(p.titre, c.delaiMs))
         return std::nullopt;
-    return t.nsecsElapsed() / 1e6;
+    const double ms = t.nsecsElapsed() / 1e6;
+    if (processeur)
+        *processeur = processeurMs(proc.processId());
+    return ms;
 }
 
 bool cliqueSur(Ecran &ecran, const QString &titre, QPoint twips)
@@ -447,7 +472,7 @@ QString tableBench(const QString &fichier)
     if (fichier.isEmpty() || !f.open(QIODevice::ReadOnly))
         return QStringLiteral("(mesures de la couche de données non faites)\n");
     const QJsonArray lignes = QJsonDocument::fromJson(f.readAll()).object().value(QStringLiteral("benchmarks")).toArray();
-    QString t = QStringLiteral("| mesure | temps réel | temps processeur | itérations |\n|---|---:|---:|---:|\n");
+    QString t = QStringLiteral("| mesure | temps réel | temps processeur | répétitions |\n|---|---:|---:|---:|\n");
     for (const QJsonValue &v : lignes) {
         const QJsonObject o = v.toObject();
         if (o.value(QStringLiteral("run_type")).toString() == QLatin1String("aggregate")
@@ -537,14 +562,16 @@ int main(int argc, char **argv)
         dit(QStringLiteral("%1 : pas construit, laissé de côté").arg(n));
 
     // Start times, the programs one after the other in each trial.
-    QHash<QString, Serie> temps;
+    const QString chargeAvant = chargeMachine();
+    QHash<QString, Serie> temps, processeur;
     QHash<QString, QString> echecs;
     for (int essai = 0; essai < essais; ++essai) {
         for (const Programme &p : presents) {
             if (echecs.contains(p.nom))
                 continue;
             QProcess proc;
-            const auto ms = demarre(c, p, proc);
+            double cpu = -1;
+            const auto ms = demarre(c, p, proc, &cpu);
             arrete(proc);
             if (!p.estConsole())
                 ecran.attend(p.titre, 5000, true);
@@ -553,6 +580,8 @@ int main(int argc, char **argv)
                 continue;
             }
             temps[p.nom].valeurs << *ms;
+            if (cpu >= 0 && !p.estConsole())
+                processeur[p.nom].valeurs << cpu;
             dit(QStringLiteral("essai %1 %2 : %3 ms").arg(essai + 1).arg(p.nom, nombre(*ms)));
         }
     }
@@ -608,35 +637,48 @@ int main(int argc, char **argv)
                 .arg(m.detailApres));
     }
 
+    const QString chargeApres = chargeMachine();
+
     // The report.
     QString md;
     QTextStream t(&md);
     t << "# Mesures de performance\n\n";
     t << "Faites le " << QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy à HH:mm")) << " par "
       << "`./scripts/mesurer.sh`.\n\n";
-    t << "Machine : " << machine() << ".\n\n";
+    t << "Machine : " << machine() << " ; charge moyenne (1 min) " << chargeAvant << " au début, " << chargeApres
+      << " à la fin des démarrages.\n\n";
     const QSize s = ecran.taille();
     t << "Écran : Xvfb " << s.width() << " × " << s.height()
       << " avec le gestionnaire de fenêtres openbox ; construction Release.\n\n";
     t << "## Démarrage : du lancement à la première page visible\n\n";
     t << essais << " essais par programme, les programmes à tour de rôle dans chaque essai. "
       << "Le rapport compare la médiane à celle du plancher indiqué.\n\n";
-    t << "| programme | plancher | min (ms) | médiane (ms) | max (ms) | médiane / plancher |\n";
-    t << "|---|---|---:|---:|---:|---:|\n";
+    t << "Temps réel du lancement à la page ; temps processeur : celui de tous les fils du programme jusqu'à "
+         "ce moment, moins sensible à la charge de la machine.\n\n";
+    t << "| programme | plancher | min (ms) | médiane (ms) | max (ms) | médiane / plancher | processeur, médiane (ms) | "
+         "processeur / plancher |\n";
+    t << "|---|---|---:|---:|---:|---:|---:|---:|\n";
     for (const Programme &p : presents) {
         if (echecs.contains(p.nom)) {
-            t << "| " << p.nom << " | " << p.plancher << " | — | — | — | " << echecs[p.nom] << " |\n";
+            t << "| " << p.nom << " | " << p.plancher << " | — | — | — | " << echecs[p.nom] << " | | |\n";
             continue;
         }
         const Serie &v = temps[p.nom];
         QString ratio = QStringLiteral("—");
         if (!p.plancher.isEmpty() && temps.contains(p.plancher))
             ratio = nombre(v.mediane() / temps[p.plancher].mediane(), 2) + QStringLiteral(" ×");
+        QString cpu = QStringLiteral("—"), ratioCpu = QStringLiteral("—");
+        if (processeur.contains(p.nom)) {
+            cpu = nombre(processeur[p.nom].mediane());
+            if (processeur.contains(p.plancher))
+                ratioCpu = nombre(processeur[p.nom].mediane() / processeur[p.plancher].mediane(), 2) + QStringLiteral(" ×");
+        }
         t << "| " << p.nom << " | " << (p.plancher.isEmpty() ? QStringLiteral("—") : p.plancher) << " | "
-          << nombre(v.min()) << " | " << nombre(v.mediane()) << " | " << nombre(v.max()) << " | " << ratio << " |\n";
+          << nombre(v.min()) << " | " << nombre(v.mediane()) << " | " << nombre(v.max()) << " | " << ratio << " | "
+          << cpu << " | " << ratioCpu << " |\n";
     }
     for (const QString &n : absents)
-        t << "| " << n << " | | | | | pas construit |\n";
+        t << "| " << n << " | | | | | pas construit | | |\n";
     t << "\n## Mémoire résidente\n\n";
     t << "Mesurée 3 s après la première page, après le premier tour, puis après " << tours
       << " tours de la boucle principale du programme, menés par des clics sur ses pages.\n\n";
