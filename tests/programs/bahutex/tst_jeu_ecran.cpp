@@ -1,5 +1,5 @@
 // Every page of the drawer game keeps its controls whole on the screen,
-// whatever the screen's size.
+// whatever the screen's size; the title picture's name fits it.
 #include "bahu1.h"
 #include "bahu2.h"
 #include "bahu3.h"
@@ -7,11 +7,14 @@
 #include "coquilleinfos.h"
 #include "etatbahutex.h"
 #include "fakes.h"
+#include "images.h"
 #include "horspage.h"
 #include "navigation.h"
 #include "resultats.h"
 
 #include <QImage>
+
+#include <algorithm>
 #include <QtTest>
 
 using namespace bahutex;
@@ -21,6 +24,7 @@ class TstJeuEcran : public QObject {
 private slots:
     void controlesDansLaPage_data();
     void controlesDansLaPage();
+    void titreAjusteASonImage();
 };
 
 void TstJeuEcran::controlesDansLaPage_data()
@@ -71,6 +75,31 @@ void TstJeuEcran::controlesDansLaPage()
     verifie(&resultats);
     cadre::coquille::definitFabrique({});
     QCoreApplication::processEvents();
+}
+
+// The title picture's name fills its width without passing it: the yellow
+// letters span most of the 72 design pixels left for them.
+void TstJeuEcran::titreAjusteASonImage()
+{
+    const QImage image = imageTitre().toImage();
+    const int f = image.width() / 78;
+    QCOMPARE(image.height(), 37 * f);
+    int gauche = image.width(), droite = -1;
+    for (int y = 6 * f; y < 31 * f; ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > 200 && c.green() > 200 && c.blue() < 80) {
+                gauche = std::min(gauche, x);
+                droite = std::max(droite, x);
+            }
+        }
+    }
+    QVERIFY(droite > gauche);
+    const int largeur = droite - gauche + 1;
+    QVERIFY(largeur <= 72 * f);
+    QVERIFY(largeur >= 60 * f);
+    // Centred.
+    QVERIFY(qAbs(gauche - (image.width() - 1 - droite)) <= f);
 }
 
 QTEST_MAIN(TstJeuEcran)
