@@ -6,6 +6,7 @@
 #include "coquilleinfos.h"
 #include "drives.h"
 #include "echelle.h"
+#include "memoire.h"
 #include "platform.h"
 
 #include <QCloseEvent>
@@ -19,14 +20,17 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace cadre {
 namespace {
 
 // Transparent layer above the title where the title zoom draws; it lets
-// every click through to the controls below.
+// every click through to the controls below. It holds no picture of its
+// own: it paints the title picture into the rectangles drawn so far.
 class Calque : public QWidget {
 public:
-    Calque(QWidget *parent, const QImage *image) : QWidget(parent), m_image(image)
+    Calque(QWidget *parent, std::function<void(QPainter &)> peint) : QWidget(parent), m_peint(std::move(peint))
     {
         setObjectName(QStringLiteral("calqueDessin"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -36,16 +40,18 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter p(this);
-        p.drawImage(0, 0, *m_image);
+        m_peint(p);
     }
 
 private:
-    const QImage *m_image;
+    std::function<void(QPainter &)> m_peint;
 };
 } // namespace
 
 PageAccueil::PageAccueil(QWidget *parent) : QWidget(parent)
 {
+    // The welcome page lives for the whole run of the program.
+    limiteMemoire();
     const ParametresProgramme &p = coquille::parametres();
     setObjectName(QStringLiteral("PageAccueil"));
     setWindowTitle(p.titreAccueil);
@@ -76,7 +82,7 @@ PageAccueil::PageAccueil(QWidget *parent) : QWidget(parent)
     retWin->setObjectName(QStringLiteral("mnuRetWin"));
     connect(retWin, &QAction::triggered, this, &PageAccueil::mnuRetWin_Click);
 
-    m_calque = new Calque(m_client, &m_dessin);
+    m_calque = new Calque(m_client, [this](QPainter &p) { peintZoom(p); });
 
     m_go = controles::bouton(m_client, QStringLiteral("cmdVersTravail"),
                              QStringLiteral("Pour travailler, clique ici."), 2880, 3360, 3855, 975);
@@ -242,35 +248,60 @@ void PageAccueil::zoomTitre()
     }
 }
 
+QRect PageAccueil::rectangleZoom(const QRect &twips) const
+{
+    // The zoom follows the title when the page is rescaled.
+    const echelle::Facteurs &f = echelle::facteurs();
+    return QRect(echelle::enPixels(twips.x(), f.horizontal), echelle::enPixels(twips.y(), f.vertical),
+                 echelle::enPixels(twips.width(), f.horizontal), echelle::enPixels(twips.height(), f.vertical));
+}
+
 void PageAccueil::dessineZoom(const QRect &twips)
 {
     ajusteDessin();
-    if (m_imageIcone.isNull() || m_dessin.isNull())
+    if (m_imageIcone.isNull())
         return;
-    // The zoom follows the title when the page is rescaled.
-    const echelle::Facteurs &f = echelle::facteurs();
-    const QRect cible(echelle::enPixels(twips.x(), f.horizontal), echelle::enPixels(twips.y(), f.vertical),
-                      echelle::enPixels(twips.width(), f.horizontal), echelle::enPixels(twips.height(), f.vertical));
-    QPainter peintre(&m_dessin);
-    peintre.setRenderHint(QPainter::SmoothPixmapTransform);
-    peintre.drawPixmap(cible, m_imageIcone);
-    peintre.end();
-    m_calque->update();
+    // A step drawn again (the zoom replayed) is drawn last once more: the
+    // list never holds more than the zoom's steps.
+    m_etapesZoom.removeAll(twips);
+    m_etapesZoom.append(twips);
+    m_calque->update(rectangleZoom(twips));
+}
+
+void PageAccueil::peintZoom(QPainter &p) const
+{
+    if (m_imageIcone.isNull() || m_etapesZoom.isEmpty())
+        return;
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    // An opaque picture hides what it covers: a step that a later one
+    // covers needs no painting.
+    const bool opaque = !m_imageIcone.hasAlphaChannel();
+    for (qsizetype i = 0; i < m_etapesZoom.size(); ++i) {
+        const QRect r = m_etapesZoom.at(i);
+        bool cache = false;
+        for (qsizetype j = i + 1; opaque && j < m_etapesZoom.size() && !cache; ++j)
+            cache = m_etapesZoom.at(j).contains(r);
+        if (!cache)
+            p.drawPixmap(rectangleZoom(r), m_imageIcone);
+    }
+}
+
+QImage PageAccueil::dessin() const
+{
+    const QSize taille = m_client->size();
+    if (taille.isEmpty())
+        return {};
+    QImage image(taille, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    peintZoom(p);
+    return image;
 }
 
 void PageAccueil::ajusteDessin()
 {
-    const QSize taille = m_client->size();
-    m_calque->setGeometry(0, 0, taille.width(), taille.height());
-    if (taille.isEmpty() || m_dessin.size() == taille)
-        return;
-    QImage nouveau(taille, QImage::Format_ARGB32_Premultiplied);
-    nouveau.fill(Qt::transparent);
-    if (!m_dessin.isNull()) {
-        QPainter peintre(&nouveau);
-        peintre.drawImage(0, 0, m_dessin);
-    }
-    m_dessin = nouveau;
+    // The layer covers the client area; it keeps no picture of that size.
+    m_calque->setGeometry(m_client->rect());
 }
 
 bool PageAccueil::eventFilter(QObject *o, QEvent *e)

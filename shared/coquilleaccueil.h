@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
 #include <QPixmap>
 #include <QWidget>
 
@@ -15,6 +16,7 @@ class QGroupBox;
 class QLabel;
 class QMenu;
 class QMenuBar;
+class QPainter;
 class QPushButton;
 
 namespace cadre {
@@ -46,8 +48,9 @@ public:
     QLabel *picIcone() const { return m_icone; }
     QLabel *lblVersion() const { return m_version; }
     QMenuBar *barreMenus() const { return m_menus; }
-    // What the title zoom has drawn so far (stays on the page).
-    const QImage &dessin() const { return m_dessin; }
+    // What the title zoom has drawn so far (stays on the page), as a
+    // picture of the client area made on demand.
+    QImage dessin() const;
 
 protected:
     // Places the standard members on the design grid (twips).
@@ -70,6 +73,8 @@ protected:
 private:
     void zoomTitre();
     void dessineZoom(const QRect &twips);
+    QRect rectangleZoom(const QRect &twips) const;
+    void peintZoom(QPainter &p) const;
     void ajusteDessin();
 
     QWidget *m_client = nullptr;
@@ -80,7 +85,8 @@ private:
     QLabel *m_icone = nullptr;
     QLabel *m_version = nullptr;
     QPixmap m_imageIcone;
-    QImage m_dessin;
+    // Steps of the title zoom drawn so far, in twips, in drawing order.
+    QList<QRect> m_etapesZoom;
     bool m_occupe = false;
 };
 }

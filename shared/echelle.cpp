@@ -45,11 +45,47 @@ bool valeurMoinsUn(const QWidget *w)
     return r && r->isChecked();
 }
 
+// The room left to a control up to the page's right and bottom edges, in
+// pixels at these factors, from the control's parent. A page, or the
+// surface that fills a page below its menu bar, spans the whole grid; a
+// control inside placed frames has their offsets taken off. An empty size
+// when the control does not sit on the design grid of a page.
+QSize placeDansLaPage(const QWidget *w, const echelle::Facteurs &f)
+{
+    QPoint decalage;
+    for (const QWidget *p = w->parentWidget(); p; p = p->parentWidget()) {
+        const bool place = p->property(kProprieteTwips).isValid();
+        if (p->isWindow() || (!place && p->parentWidget() && p->parentWidget()->isWindow()))
+            return {echelle::enPixels(kLargeurGrille, f.horizontal) - decalage.x(),
+                    echelle::enPixels(kHauteurGrille, f.vertical) - decalage.y()};
+        if (!place)
+            return {};
+        decalage += p->pos();
+    }
+    return {};
+}
+
+// Keeps the control's place; its right and bottom edges are brought back
+// inside the page, so that no control ends past the screen.
+QRect rogne(const QWidget *w, QRect r, const echelle::Facteurs &f)
+{
+    const QSize place = placeDansLaPage(w, f);
+    if (place.isEmpty())
+        return r;
+    if (r.x() < place.width() && r.x() + r.width() > place.width())
+        r.setWidth(place.width() - r.x());
+    if (r.y() < place.height() && r.y() + r.height() > place.height())
+        r.setHeight(place.height() - r.y());
+    return r;
+}
+
 void appliquePlace(QWidget *w, const QRect &t, const echelle::Facteurs &f, bool hauteurFixe)
 {
     const int h = hauteurFixe ? w->height() : echelle::enPixels(t.height(), f.vertical);
-    w->setGeometry(echelle::enPixels(t.x(), f.horizontal), echelle::enPixels(t.y(), f.vertical),
-                   echelle::enPixels(t.width(), f.horizontal), h);
+    w->setGeometry(rogne(w,
+                         QRect(echelle::enPixels(t.x(), f.horizontal), echelle::enPixels(t.y(), f.vertical),
+                               echelle::enPixels(t.width(), f.horizontal), h),
+                         f));
 }
 
 void parcourt(QWidget *parent, int polices, const echelle::Facteurs &f)
@@ -108,9 +144,7 @@ void place(QWidget *w, int gauche, int haut, int largeur, int hauteur)
 {
     const QRect t(gauche, haut, largeur, hauteur);
     w->setProperty(kProprieteTwips, t);
-    const Facteurs &f = facteurs();
-    w->setGeometry(enPixels(gauche, f.horizontal), enPixels(haut, f.vertical),
-                   enPixels(largeur, f.horizontal), enPixels(hauteur, f.vertical));
+    appliquePlace(w, t, facteurs(), false);
 }
 
 QRect placeDesign(const QWidget *w) { return w->property(kProprieteTwips).toRect(); }

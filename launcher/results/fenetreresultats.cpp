@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTimer>
 
 namespace resultats {
@@ -140,8 +141,11 @@ void Resultats::construit()
     connect(m_cmdRetour, &QPushButton::clicked, this, &Resultats::cmdRetour_Click);
     connect(m_lstListElv2, &QListWidget::itemClicked, this, &Resultats::lstListElv2_Click);
     connect(m_lstListEx, &QListWidget::itemClicked, this, &Resultats::lstListEx_Click);
-    for (QObject *o : {static_cast<QObject *>(m_txtResult->viewport()), static_cast<QObject *>(m_txtResultEx->viewport()),
-                       static_cast<QObject *>(m_lstListElv2), static_cast<QObject *>(m_lstListEx)})
+    // However the selection is made (mouse, Shift + arrows, Shift + click,
+    // double-click, Ctrl+A), it is what "Imprimer la sélection" prints.
+    for (QPlainTextEdit *b : {m_txtResult, m_txtResultEx})
+        connect(b, &QPlainTextEdit::selectionChanged, this, [this, b] { txtResult_Click(b); });
+    for (QObject *o : {static_cast<QObject *>(m_lstListElv2), static_cast<QObject *>(m_lstListEx)})
         o->installEventFilter(this);
 }
 
@@ -154,14 +158,7 @@ void Resultats::showEvent(QShowEvent *e)
 
 bool Resultats::eventFilter(QObject *o, QEvent *e)
 {
-    if (e->type() == QEvent::MouseButtonRelease) {
-        // The box has taken the click into its selection once the event is
-        // through.
-        for (QPlainTextEdit *b : {m_txtResult, m_txtResultEx}) {
-            if (o == b->viewport())
-                QMetaObject::invokeMethod(this, [this, b] { txtResult_Click(b); }, Qt::QueuedConnection);
-        }
-    } else if (e->type() == QEvent::KeyPress) {
+    if (e->type() == QEvent::KeyPress) {
         const int cle = static_cast<QKeyEvent *>(e)->key();
         if (cle == Qt::Key_Return || cle == Qt::Key_Enter) {
             if (o == m_lstListElv2 && m_lstListElv2->currentItem()) {
@@ -241,6 +238,9 @@ void Resultats::Form_Activate()
 
 void Resultats::montreRapport(const Rapport &r, QPlainTextEdit *boite)
 {
+    // A new report is printed whole until something of it is selected.
+    const QSignalBlocker b1(m_txtResult), b2(m_txtResultEx);
+    choisitToutImprimer();
     m_texteRes = r.texte;
     m_texteImp = r.texteImp;
     if (boite == m_txtResult && r.premiereLigneSection) {
@@ -289,19 +289,28 @@ void Resultats::lstListEx_Click()
     montreRapport(r, m_txtResultEx);
 }
 
-void Resultats::optImpTout_Click()
+void Resultats::choisitToutImprimer()
 {
     m_optImpTout->setChecked(true);
     m_optImpSel->setEnabled(false);
+}
+
+void Resultats::optImpTout_Click()
+{
+    choisitToutImprimer();
     m_texteImp = m_texteRes;
 }
 
 void Resultats::txtResult_Click(QPlainTextEdit *boite)
 {
     const QTextCursor c = boite->textCursor();
-    const int debut = c.selectionStart();
-    if (debut <= 0)
+    if (!c.hasSelection()) {
+        // A caret alone: "Tout imprimer" stays chosen; a selection that has
+        // been undone leaves nothing to print, which the print button says.
+        if (m_optImpSel->isChecked())
+            m_texteImp.clear();
         return;
+    }
     m_optImpSel->setEnabled(true);
     m_optImpSel->setChecked(true);
     // The characters selected in the box, its line breaks as CR LF: the box
@@ -313,9 +322,27 @@ void Resultats::txtResult_Click(QPlainTextEdit *boite)
 
 void Resultats::cmdImpLancer_Click()
 {
+    auto &boites = cadre::plateforme::messages();
+    if (m_texteImp.isEmpty()) {
+        // Nothing is sent and nothing is asked: the teacher is told why no
+        // sheet comes out.
+        boites.montre(m_optImpSel->isChecked() ? QStringLiteral("Aucun texte n'est sélectionné.")
+                                               : QStringLiteral("Il n'y a rien à imprimer."),
+                      QStringLiteral("IMPRESSION"), cadre::Boutons::OK);
+        return;
+    }
     switch (ImprimeRes(m_texteImp)) {
     case FinImpression::Imprimee:
         m_texteImp.clear();
+        // The selection printed is let go, so that the box shows what is
+        // left to print: nothing until a new selection.
+        for (QPlainTextEdit *b : {m_txtResult, m_txtResultEx}) {
+            QTextCursor c = b->textCursor();
+            if (c.hasSelection()) {
+                c.clearSelection();
+                b->setTextCursor(c);
+            }
+        }
         break;
     case FinImpression::Annulee:
         break;

@@ -42,7 +42,8 @@ public:
     void lstListElv2_Click();
     void lstListEx_Click();
     void optImpTout_Click();
-    // A click in a report box: the selection becomes the print text.
+    // The selection of a report box changed: a selection, whatever its
+    // start, becomes the print text and "Imprimer la sélection" is chosen.
     void txtResult_Click(QPlainTextEdit *boite);
     void cmdImpLancer_Click();
     void cmdRetour_Click();
@@ -59,6 +60,7 @@ private:
     void construit();
     void montreRapport(const Rapport &r, QPlainTextEdit *boite);
     void videTextes();
+    void choisitToutImprimer();
 
     int m_modeRes;
     bool m_active = false;

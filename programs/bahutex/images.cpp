@@ -75,16 +75,23 @@ QPixmap imageTitre()
         p.fillRect(i * tiers, 2 * f, tiers, 3 * f, haut[i]);
         p.fillRect(i * tiers, 32 * f, tiers, 3 * f, bas[i]);
     }
+    // The largest letters that fit the picture's width, at most 24 design
+    // pixels: the width of a text grows with its size, so one measure gives
+    // the size, and a second one only makes sure of it.
+    const QString titre = QStringLiteral("BAHUTEX");
     QFont police = cadre::fontDesign(QStringLiteral("Arial"), 10, true);
-    // The largest letters that fit the picture's width.
-    int taille = 24 * f;
-    do {
+    const int plusGrande = 24 * f;
+    police.setPixelSize(plusGrande);
+    const int largeur = QFontMetrics(police).horizontalAdvance(titre);
+    if (largeur > 72 * f) {
+        int taille = qMax(f, plusGrande * 72 * f / largeur);
         police.setPixelSize(taille);
-        taille -= f / 2;
-    } while (taille > f && QFontMetrics(police).horizontalAdvance(QStringLiteral("BAHUTEX")) > 72 * f);
+        if (taille > f && QFontMetrics(police).horizontalAdvance(titre) > 72 * f)
+            police.setPixelSize(taille - 1);
+    }
     p.setFont(police);
     p.setPen(QColor(0xFF, 0xFF, 0x00));
-    p.drawText(QRect(0, 6 * f, 78 * f, 25 * f), Qt::AlignCenter, QStringLiteral("BAHUTEX"));
+    p.drawText(QRect(0, 6 * f, 78 * f, 25 * f), Qt::AlignCenter, titre);
     p.end();
     image.setDevicePixelRatio(f);
     return image;

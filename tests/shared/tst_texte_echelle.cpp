@@ -2,7 +2,9 @@
 #include "attente.h"
 #include "codepage.h"
 #include "echelle.h"
+#include "coquilleinfos.h"
 #include "fakes.h"
+#include "horspage.h"
 #include "texte.h"
 
 #include <QComboBox>
@@ -10,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
@@ -30,6 +33,8 @@ private slots:
     void redimensionne_data();
     void redimensionne();
     void redimensionneSansPolices();
+    void rogneAuBordDeLaPage_data();
+    void rogneAuBordDeLaPage();
     void attenteGardeLaBoucle();
 };
 
@@ -215,6 +220,67 @@ void TstTexteEchelle::redimensionneSansPolices()
     echelle::redimensionne(&page, 0);
     QCOMPARE(t->geometry(), QRect(0, 0, 80, 25));
     QCOMPARE(t->font().pointSizeF(), 10.0);
+}
+
+void TstTexteEchelle::rogneAuBordDeLaPage_data()
+{
+    QTest::addColumn<QSize>("ecran");
+    QTest::newRow("640x480") << QSize(640, 480);
+    QTest::newRow("1280x960") << QSize(1280, 960);
+    QTest::newRow("1920x1080") << QSize(1920, 1080);
+}
+
+void TstTexteEchelle::rogneAuBordDeLaPage()
+{
+    QFETCH(QSize, ecran);
+    tests::Installation inst;
+    inst.ecran->taille = ecran;
+    // Built at another scale first: the rescale works from the design.
+    echelle::facteurs() = {};
+    QWidget page;
+    // Designed 15 twips past the right edge, and past the bottom edge.
+    auto *droite = new QPushButton("Retour au début", &page);
+    echelle::place(droite, 8280, 5880, 1335, 615);
+    auto *bas = new QPushButton("bas", &page);
+    echelle::place(bas, 1200, 6900, 600, 600);
+    auto *dedans = new QPushButton("dedans", &page);
+    echelle::place(dedans, 8280, 6480, 1320, 720);
+    // A frame past the corner, with a button past the page's edge.
+    auto *fra = new QGroupBox("F", &page);
+    echelle::place(fra, 6000, 6000, 3700, 1300);
+    auto *dansFra = new QPushButton("x", fra);
+    echelle::place(dansFra, 3000, 900, 1000, 600);
+
+    echelle::redimensionne(&page, 1);
+    const echelle::Facteurs f = echelle::facteurs();
+    QVERIFY2(tests::controlesHorsPage(&page, ecran).isEmpty(),
+             qPrintable(tests::controlesHorsPage(&page, ecran).join(", ")));
+    auto gauche = [&f](int twips) { return echelle::enPixels(twips, f.horizontal); };
+    auto haut = [&f](int twips) { return echelle::enPixels(twips, f.vertical); };
+    // Cut at the page's right edge, its place and height unchanged.
+    QCOMPARE(droite->geometry(), QRect(gauche(8280), haut(5880), ecran.width() - gauche(8280), haut(615)));
+    QCOMPARE(bas->geometry(), QRect(gauche(1200), haut(6900), gauche(600), ecran.height() - haut(6900)));
+    // A control inside the page keeps its design size.
+    QCOMPARE(dedans->geometry(), QRect(gauche(8280), haut(6480), gauche(1320), haut(720)));
+    QCOMPARE(fra->geometry().topLeft(), QPoint(gauche(6000), haut(6000)));
+    QCOMPARE(fra->geometry().bottomRight(), QPoint(ecran.width() - 1, ecran.height() - 1));
+    QCOMPARE(dansFra->geometry(), QRect(gauche(3000), haut(900), ecran.width() - fra->x() - gauche(3000),
+                                        ecran.height() - fra->y() - haut(900)));
+
+    // A control placed by the page's code after the rescale is cut alike.
+    auto *tard = new QPushButton("tard", &page);
+    echelle::place(tard, 9000, 0, 1000, 300);
+    QCOMPARE(tard->geometry(), QRect(gauche(9000), 0, ecran.width() - gauche(9000), haut(300)));
+
+    // The information page of an exercise program: its text box and its
+    // "RETOUR" are designed past the right edge.
+    PageInfos infos(QStringLiteral("texte"));
+    QVERIFY2(tests::controlesHorsPage(&infos, ecran).isEmpty(),
+             qPrintable(tests::controlesHorsPage(&infos, ecran).join(", ")));
+    auto *retour = infos.findChild<QPushButton *>("cmdRetour");
+    QCOMPARE(retour->geometry().right(), ecran.width() - 1);
+    QCOMPARE(retour->geometry().left(), gauche(8280));
+    QCOMPARE(infos.findChild<QPlainTextEdit *>("txtInfos")->width(), ecran.width());
 }
 
 void TstTexteEchelle::attenteGardeLaBoucle()

@@ -15,6 +15,8 @@
 #include <QGuiApplication>
 
 #include <cstdio>
+#include <memory>
+#include <string_view>
 #ifdef Q_OS_WIN
 #include <fcntl.h>
 #include <io.h>
@@ -138,25 +140,48 @@ int ecritPdf(const QString &fichier, const QString &texte)
 }
 }
 
-int main(int argc, char **argv)
+// Whether the command asks for a PDF, the only output that needs fonts and
+// so a graphical application.
+bool demandePdf(int argc, char **argv)
 {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view a(argv[i]);
+        if (a == "--pdf" || a.starts_with("--pdf="))
+            return true;
+    }
+    return false;
+}
+
+// The application the command runs in: a console one for text output,
+// which starts several times faster than a graphical one.
+std::unique_ptr<QCoreApplication> application(int &argc, char **argv)
+{
+    if (!demandePdf(argc, argv))
+        return std::make_unique<QCoreApplication>(argc, argv);
 #if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
     // A terminal without a display: the PDF needs fonts, not a screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
         && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+int main(int argc, char **argv)
+{
     // Only the tool's own messages reach the terminal.
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &m) {
         if (type == QtCriticalMsg || type == QtFatalMsg)
             erreur(m);
     });
-    QGuiApplication app(argc, argv);
+    const std::unique_ptr<QCoreApplication> appli = application(argc, argv);
+    QCoreApplication &app = *appli;
 #ifdef Q_OS_WIN
     // The report's own CR LF, unchanged.
     _setmode(_fileno(stdout), _O_BINARY);
 #endif
-    cadre::installeSubstitutionsPolices();
+    if (qobject_cast<QGuiApplication *>(&app))
+        cadre::installeSubstitutionsPolices();
 
     enum class Quoi { Rien, Eleve, Exercice, Disquette, Eleves, Exercices };
     Quoi quoi = Quoi::Rien;

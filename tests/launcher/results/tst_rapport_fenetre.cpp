@@ -62,7 +62,9 @@ private slots:
     void disquette_data();
     void disquette();
     void disquetteInsereeApresMessage();
+    void selection_data();
     void selection();
+    void selectionVide();
     void impression();
     void abandonImpression();
 };
@@ -269,55 +271,140 @@ void TstRapportFenetre::disquetteInsereeApresMessage()
     QVERIFY(enfant<QPlainTextEdit>(w, "txtResult")->isVisibleTo(&w));
 }
 
+// The results window of ANNE on screen, by pupil.
+struct FenetreAnne {
+    tests::Installation inst;
+    Resultats w{resultats::ParEleve};
+    QPlainTextEdit *boite = nullptr;
+    QRadioButton *tout = nullptr;
+    QRadioButton *sel = nullptr;
+    FenetreAnne()
+    {
+        classe(inst);
+        w.show();
+        QTRY_COMPARE_WITH_TIMEOUT(enfant<QListWidget>(w, "lstListElv2")->count(), 3, 5000);
+        clique(enfant<QListWidget>(w, "lstListElv2"), 0);
+        boite = enfant<QPlainTextEdit>(w, "txtResult");
+        tout = enfant<QRadioButton>(w, "optImpTout");
+        sel = enfant<QRadioButton>(w, "optImpSel");
+    }
+    QPoint point(int position) const
+    {
+        QTextCursor c(boite->document());
+        c.setPosition(position);
+        return boite->cursorRect(c).center();
+    }
+    void clic(int position, Qt::KeyboardModifiers m = {})
+    {
+        QTest::mouseClick(boite->viewport(), Qt::LeftButton, m, point(position));
+    }
+    void lance() { QTest::mouseClick(enfant<QPushButton>(w, "cmdImpLancer"), Qt::LeftButton); }
+};
+
+void TstRapportFenetre::selection_data()
+{
+    QTest::addColumn<QString>("facon");
+    QTest::addColumn<int>("debut"); // positions in the box
+    QTest::addColumn<int>("fin");
+    // Line 1 is a rule of 65 "=": line 2 starts at 66.
+    QTest::newRow("souris glissée") << "glisse" << 70 << 140;
+    QTest::newRow("Maj + flèches") << "fleches" << 66 << 198;
+    QTest::newRow("Maj + clic") << "majclic" << 80 << 150;
+    QTest::newRow("double-clic sur un mot") << "doubleclic" << -1 << -1;
+    QTest::newRow("Ctrl+A, depuis le premier caractère") << "tout" << 0 << -1;
+}
+
 void TstRapportFenetre::selection()
 {
-    tests::Installation inst;
-    classe(inst);
-    Resultats w(resultats::ParEleve);
-    w.show();
-    QTRY_COMPARE(enfant<QListWidget>(w, "lstListElv2")->count(), 3);
-    clique(enfant<QListWidget>(w, "lstListElv2"), 0);
-    auto *boite = enfant<QPlainTextEdit>(w, "txtResult");
-    auto *tout = enfant<QRadioButton>(w, "optImpTout");
-    auto *sel = enfant<QRadioButton>(w, "optImpSel");
-    QVERIFY(tout->isChecked());
-    QVERIFY(!sel->isEnabled());
-    const QString rapport = w.texteRes();
+    QFETCH(QString, facon);
+    QFETCH(int, debut);
+    QFETCH(int, fin);
+    FenetreAnne f;
+    QVERIFY(f.tout->isChecked());
+    QVERIFY(!f.sel->isEnabled());
+    const QString rapport = f.w.texteRes();
+    const QString montre = f.boite->toPlainText();
+    QCOMPARE(montre, QString(rapport).replace(CRLF, "\n"));
+    if (facon == "doubleclic") {
+        debut = montre.indexOf("ANNE");
+        fin = debut + 4;
+    }
+    if (fin < 0)
+        fin = montre.size();
 
-    // Lines 2 and 3 of the box, ends of line included: CR LF in the text.
-    QTextCursor c(boite->document());
-    c.setPosition(66);
-    c.movePosition(QTextCursor::Down, QTextCursor::KeepAnchor, 2);
-    boite->setTextCursor(c);
-    w.txtResult_Click(boite);
-    QVERIFY(sel->isChecked());
-    QVERIFY(sel->isEnabled());
-    const qsizetype debut = rapport.indexOf(CRLF) + 2;
-    const qsizetype fin = rapport.indexOf(CRLF, rapport.indexOf(CRLF, debut) + 2) + 2;
-    QCOMPARE(w.texteImp(), rapport.mid(debut, fin - debut));
-    QVERIFY(w.texteImp().startsWith(QStringLiteral("13/12/2026")));
+    if (facon == "glisse") {
+        QTest::mousePress(f.boite->viewport(), Qt::LeftButton, {}, f.point(debut));
+        QTest::mouseMove(f.boite->viewport(), f.point(fin));
+        QTest::mouseRelease(f.boite->viewport(), Qt::LeftButton, {}, f.point(fin));
+    } else if (facon == "fleches") {
+        f.clic(debut);
+        // Two lines down, then to the end of the line below.
+        QTest::keyClick(f.boite, Qt::Key_Down, Qt::ShiftModifier);
+        QTest::keyClick(f.boite, Qt::Key_Down, Qt::ShiftModifier);
+        QTest::keyClick(f.boite, Qt::Key_End, Qt::ShiftModifier);
+        fin = montre.indexOf(u'\n', montre.indexOf(u'\n', montre.indexOf(u'\n', debut) + 1) + 1);
+    } else if (facon == "majclic") {
+        f.clic(debut);
+        f.clic(fin, Qt::ShiftModifier);
+    } else if (facon == "doubleclic") {
+        QTest::mouseDClick(f.boite->viewport(), Qt::LeftButton, {}, f.point(debut + 2));
+    } else {
+        f.clic(30);
+        QTest::keyClick(f.boite, Qt::Key_A, Qt::ControlModifier);
+    }
+    const QString attendu = montre.mid(debut, fin - debut).replace("\n", CRLF);
+    QVERIFY(!attendu.isEmpty());
+    QVERIFY(rapport.contains(attendu));
+    QCOMPARE(f.w.texteImp(), attendu);
+    QVERIFY(f.sel->isChecked());
+    QVERIFY(f.sel->isEnabled());
 
-    // A click that leaves only the caret inside the text: empty selection.
-    c.clearSelection();
-    c.setPosition(70);
-    boite->setTextCursor(c);
-    QTest::mouseClick(boite->viewport(), Qt::LeftButton, {}, boite->cursorRect(c).center());
-    QTRY_VERIFY(w.texteImp().isEmpty());
-    QVERIFY(sel->isChecked());
+    // What is printed is exactly the selection, line by line.
+    f.lance();
+    QCOMPARE(titres(f.inst), QStringList{"IMPRESSION"});
+    QCOMPARE(f.inst.imprimante->documents, 1);
+    QCOMPARE(f.inst.imprimante->lignes, attendu.split(CRLF).mid(0, attendu.count(CRLF) + (attendu.endsWith(CRLF) ? 0 : 1)));
+    // Printed, the selection is let go: nothing is left to print.
+    QVERIFY(!f.boite->textCursor().hasSelection());
+    QVERIFY(f.w.texteImp().isEmpty());
 
     // "Tout imprimer" takes the whole report again.
-    QTest::mouseClick(tout, Qt::LeftButton, {}, QPoint(5, tout->height() / 2));
-    QVERIFY(tout->isChecked());
-    QVERIFY(!sel->isEnabled());
-    QCOMPARE(w.texteImp(), rapport);
+    QTest::mouseClick(f.tout, Qt::LeftButton, {}, QPoint(5, f.tout->height() / 2));
+    QVERIFY(f.tout->isChecked());
+    QVERIFY(!f.sel->isEnabled());
+    QCOMPARE(f.w.texteImp(), rapport);
+}
 
-    // A selection from the very first character changes nothing.
-    c.setPosition(0);
-    c.setPosition(10, QTextCursor::KeepAnchor);
-    boite->setTextCursor(c);
-    w.txtResult_Click(boite);
-    QVERIFY(tout->isChecked());
-    QCOMPARE(w.texteImp(), rapport);
+void TstRapportFenetre::selectionVide()
+{
+    FenetreAnne f;
+    const QString rapport = f.w.texteRes();
+
+    // A plain click leaves the caret only: the whole report stays chosen.
+    f.clic(70);
+    QVERIFY(f.tout->isChecked());
+    QVERIFY(!f.sel->isEnabled());
+    QCOMPARE(f.w.texteImp(), rapport);
+
+    // A selection undone by a click: nothing is selected, the print button
+    // says so and sends nothing.
+    QTest::keyClick(f.boite, Qt::Key_Right, Qt::ShiftModifier);
+    QVERIFY(f.sel->isChecked());
+    f.clic(100);
+    QVERIFY(f.sel->isChecked());
+    QVERIFY(f.w.texteImp().isEmpty());
+    f.lance();
+    QCOMPARE(titres(f.inst), QStringList{"IMPRESSION"});
+    QCOMPARE(f.inst.boites->vues.first().texte, QStringLiteral("Aucun texte n'est sélectionné."));
+    QCOMPARE(f.inst.boites->vues.first().boutons, cadre::Boutons::OK);
+    QCOMPARE(f.inst.imprimante->documents, 0);
+    QVERIFY(f.inst.imprimante->lignes.isEmpty());
+
+    // A new report is printed whole again.
+    clique(enfant<QListWidget>(f.w, "lstListElv2"), 1);
+    QVERIFY(f.tout->isChecked());
+    QVERIFY(!f.sel->isEnabled());
+    QCOMPARE(f.w.texteImp(), f.w.texteRes());
 }
 
 void TstRapportFenetre::impression()
@@ -344,11 +431,14 @@ void TstRapportFenetre::impression()
     QVERIFY(w.texteImp().isEmpty());
 
     // Printing again prints nothing, not even a blank sheet, until a new
-    // report is built.
+    // report is built, and says so.
     inst.imprimante->lignes.clear();
+    inst.boites->vues.clear();
     lancer->click();
     QVERIFY(inst.imprimante->lignes.isEmpty());
     QCOMPARE(inst.imprimante->documents, 1);
+    QCOMPARE(titres(inst), QStringList{"IMPRESSION"});
+    QCOMPARE(inst.boites->vues.first().texte, QStringLiteral("Il n'y a rien à imprimer."));
 }
 
 void TstRapportFenetre::abandonImpression()

@@ -45,6 +45,8 @@ private slots:
     void memeTexteQueLaFenetre_data();
     void memeTexteQueLaFenetre();
     void windows1252();
+    void texteSansInterfaceGraphique_data();
+    void texteSansInterfaceGraphique();
     void pdf();
     void echecs_data();
     void echecs();
@@ -52,7 +54,8 @@ private slots:
     void usage();
 
 private:
-    Resultat lance(const QStringList &args, const QString &lecteurA = QString());
+    // plateforme: a Qt platform forced on the tool (QT_QPA_PLATFORM).
+    Resultat lance(const QStringList &args, const QString &lecteurA = QString(), const QString &plateforme = QString());
     std::unique_ptr<tests::Installation> m_inst;
     QStringList m_etatAvant;
 };
@@ -85,7 +88,7 @@ void TstOutilResultats::cleanup()
     m_inst.reset();
 }
 
-Resultat TstOutilResultats::lance(const QStringList &args, const QString &lecteurA)
+Resultat TstOutilResultats::lance(const QStringList &args, const QString &lecteurA, const QString &plateforme)
 {
     QProcess p;
     p.setWorkingDirectory(m_inst->chemin());
@@ -95,6 +98,8 @@ Resultat TstOutilResultats::lance(const QStringList &args, const QString &lecteu
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     env.insert(QStringLiteral("TREMPLIN_LECTEUR_A"), lecteurA.isNull() ? m_inst->dossierA() : lecteurA);
+    if (!plateforme.isEmpty())
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), plateforme);
     p.setProcessEnvironment(env);
     p.start(QStringLiteral(TREMPLIN_RESULTATS_EXE), args);
     Resultat r;
@@ -139,6 +144,29 @@ void TstOutilResultats::windows1252()
     QCOMPARE(r.code, 0);
     QCOMPARE(r.sortie, cadre::vers1252(resultats::rapportEleve(QStringLiteral("ZOÉ")).texte + "\r\n"));
     QVERIFY(r.sortie.contains("ZO\xC9"));
+}
+
+void TstOutilResultats::texteSansInterfaceGraphique_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("élève") << QStringList{"--eleve", "ANNE"};
+    QTest::newRow("exercice") << QStringList{"--exercice", "bahutex"};
+    QTest::newRow("élèves") << QStringList{"--eleves"};
+    QTest::newRow("aide") << QStringList{"--aide"};
+}
+
+// Text output runs as a console program: it loads no graphical platform,
+// so a platform that does not exist changes nothing to it.
+void TstOutilResultats::texteSansInterfaceGraphique()
+{
+    QFETCH(QStringList, args);
+    const Resultat attendu = lance(args);
+    QCOMPARE(attendu.code, 0);
+    QVERIFY(!attendu.sortie.isEmpty());
+    const Resultat r = lance(args, QString(), QStringLiteral("plateforme-absente"));
+    QCOMPARE(r.code, 0);
+    QVERIFY2(r.erreurs.isEmpty(), qPrintable(r.erreurs));
+    QCOMPARE(r.sortie, attendu.sortie);
 }
 
 void TstOutilResultats::pdf()

@@ -1,0 +1,58 @@
+// Every rescaled page of the launcher keeps its controls whole on the
+// screen, whatever the screen's size.
+#include "pagesouvertes.h"
+
+#include "horspage.h"
+#include "infos.h"
+#include "pageaccueil.h"
+#include "pagechoix.h"
+#include "pageidentification.h"
+
+#include <QPointer>
+#include <QtTest>
+
+using namespace tests;
+
+class TstLanceurEcran : public QObject {
+    Q_OBJECT
+private slots:
+    void controlesDansLaPage_data();
+    void controlesDansLaPage();
+};
+
+void TstLanceurEcran::controlesDansLaPage_data()
+{
+    QTest::addColumn<QSize>("ecran");
+    QTest::newRow("640x480") << QSize(640, 480);
+    QTest::newRow("1280x960") << QSize(1280, 960);
+    QTest::newRow("1920x1080") << QSize(1920, 1080);
+}
+
+void TstLanceurEcran::controlesDansLaPage()
+{
+    QFETCH(QSize, ecran);
+    Lanceur inst;
+    inst.ecran->taille = ecran;
+    inst.ecritValeurs("listelv.res", {"ANNE", "a1"});
+    inst.ecritValeurs("depart.fic", {"2", "bahutex", "1", "lexo", "1"});
+
+    auto verifie = [&ecran](QWidget *page) {
+        const QStringList hors = controlesHorsPage(page, ecran);
+        QVERIFY2(hors.isEmpty(), qPrintable(page->objectName() + ": " + hors.join(", ")));
+    };
+    lanceur::Depart1 accueil;
+    QVERIFY(accueil.charge() != lanceur::Depart1::Chargement::Echec);
+    verifie(&accueil);
+    lanceur::Depart2 identification;
+    identification.charge();
+    verifie(&identification);
+    lanceur::Depart3 choix;
+    choix.charge();
+    verifie(&choix);
+    QPointer<lanceur::Infos> infos = lanceur::ouvreInfos(1, nullptr);
+    verifie(infos);
+    delete infos.data();
+}
+
+QTEST_MAIN(TstLanceurEcran)
+#include "tst_lanceur_ecran.moc"
