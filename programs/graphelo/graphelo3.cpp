@@ -415,7 +415,7 @@ void Graphelo3::finChoix()
     cadre::echelle::place(m_versUsage, 2520, 4320, 4215, 1815);
     if (g.niveau == kNiveauRevisions) {
         cadre::EtatCoquille &e = cadre::coquille::etat();
-        if (bilanRevision(e.resultat, g.numeroTexte, g.erreurs, g.donnees.revisionDeCategorie))
+        if (bilanRevision(e.resultat, g.numeroTexte, g.erreursCategorie, g.donnees.revisionDeCategorie))
             stockeResultat();
         finTexte();
         return;

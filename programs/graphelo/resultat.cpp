@@ -76,17 +76,19 @@ void bilanTexte(QString &r, int n, int bit, const QList<Terme> &termes, const QL
     }
 }
 
-bool bilanRevision(QString &r, int numero, int erreurs, const QList<int> &revisionDeCategorie)
+bool bilanRevision(QString &r, int numero, const QList<int> &erreursCategorie, const QList<int> &revisionDeCategorie)
 {
     if (numero == kRevisionSansBilan)
         return false;
+    bool change = false;
     for (int c = 1; c <= revisionDeCategorie.size() && c <= 70; ++c) {
-        if (revisionDeCategorie.at(c - 1) == numero) {
-            ajouteErreurs(r, c, erreurs);
-            return true;
-        }
+        if (revisionDeCategorie.at(c - 1) != numero)
+            continue;
+        const int e = c < erreursCategorie.size() ? erreursCategorie.at(c) : 0;
+        ecrit(r, kDebutCompteurs + c, e > kMaxCompteur || e < 0 ? 0 : e);
+        change = true;
     }
-    return false;
+    return change;
 }
 
 int VerifieRevision(const QString &r, const QList<int> &seuils)

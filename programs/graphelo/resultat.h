@@ -40,11 +40,13 @@ void ajouteErreurs(QString &r, int c, int erreurs);
 // it during the text (erreursCategorie indexed by set number, 0 to 70).
 void bilanTexte(QString &r, int n, int bit, const QList<Terme> &termes, const QList<int> &erreursCategorie);
 
-// Bookkeeping at the end of revision exercise `numero` with `erreurs`
-// errors: the first category whose revision is that exercise gains them.
+// Bookkeeping at the end of revision exercise `numero`: every category
+// that this exercise trains takes as its counter the errors made on it
+// during the revision (erreursCategorie indexed by set number, 0 to 70),
+// so a revision done well lifts the obligation it was imposed for.
 // Returns false (nothing changed, nothing to store) for exercise 34 and for
 // an exercise that no category names.
-bool bilanRevision(QString &r, int numero, int erreurs, const QList<int> &revisionDeCategorie);
+bool bilanRevision(QString &r, int numero, const QList<int> &erreursCategorie, const QList<int> &revisionDeCategorie);
 
 // VerifieRevision: the first category (1 to 70) whose counter is strictly
 // above its threshold, or 0.

@@ -142,26 +142,39 @@ void TstResultat::bilanDUnTexte()
 void TstResultat::bilanDUneRevision_data()
 {
     QTest::addColumn<int>("numero");
+    QTest::addColumn<int>("erreurs3");
+    QTest::addColumn<int>("erreurs9");
     QTest::addColumn<bool>("change");
     QTest::addColumn<QString>("attendu");
-    const QString r = avec({{45 + 3, 'C'}, {45 + 9, 'B'}});
-    QTest::newRow("première catégorie de la révision") << 6 << true << avec({{45 + 3, 'F'}, {45 + 9, 'B'}});
-    QTest::newRow("texte 34") << 34 << false << r;
-    QTest::newRow("révision sans catégorie") << 12 << false << r;
+    // Categories 3 and 9 are trained by revision 6; they start at 2 and 7.
+    const QString r = avec({{45 + 3, 'C'}, {45 + 9, 'H'}});
+    QTest::newRow("révision réussie : les obligations tombent") << 6 << 0 << 0 << true << avec({});
+    QTest::newRow("erreurs de la révision, catégorie par catégorie")
+        << 6 << 3 << 1 << true << avec({{45 + 3, 'D'}, {45 + 9, 'B'}});
+    QTest::newRow("texte 34") << 34 << 3 << 1 << false << r;
+    QTest::newRow("révision sans catégorie") << 12 << 3 << 1 << false << r;
 }
 
 void TstResultat::bilanDUneRevision()
 {
     QFETCH(int, numero);
+    QFETCH(int, erreurs3);
+    QFETCH(int, erreurs9);
     QFETCH(bool, change);
     QFETCH(QString, attendu);
     QList<int> rev(70, 0);
     rev[3 - 1] = 6;
-    rev[9 - 1] = 6;  // only the first category of revision 6 changes
+    rev[9 - 1] = 6;
     rev[20 - 1] = 34;
-    QString r = avec({{45 + 3, 'C'}, {45 + 9, 'B'}});
-    QCOMPARE(bilanRevision(r, numero, 3, rev), change);
+    QList<int> erreurs(71, 0);
+    erreurs[3] = erreurs3;
+    erreurs[9] = erreurs9;
+    QString r = avec({{45 + 3, 'C'}, {45 + 9, 'H'}});
+    QCOMPARE(bilanRevision(r, numero, erreurs, rev), change);
     QCOMPARE(r, attendu);
+    // Once done well, the revision check no longer imposes it.
+    if (numero == 6 && erreurs3 == 0 && erreurs9 == 0)
+        QCOMPARE(VerifieRevision(r, QList<int>(70, 5)), 0);
 }
 
 void TstResultat::verifieRevision_data()

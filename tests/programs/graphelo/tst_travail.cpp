@@ -241,10 +241,11 @@ void TstTravail::revision()
     choisit(&page, 1);
     QCOMPARE(etiquette(&page, "lblConsigne1")->text(), QString("AIDE 2\nEssaie : était."));
     choisit(&page, 0);
-    // The results follow at once; category 22 (revision 1) gains the 2 errors.
+    // The results follow at once; category 22 (revision 1) now counts the
+    // 2 errors of the revision instead of the 4 it had.
     QVERIFY(!page.isVisible());
     QTRY_COMPARE(g.pagesOuvertes, QList<int>{PageResultats});
-    r[45 + 22 - 1] = 'G';
+    r[45 + 22 - 1] = 'C';
     QCOMPARE(resultatStocke(g.inst), r);
 }
 
