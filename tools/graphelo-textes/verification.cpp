@@ -135,6 +135,7 @@ private:
             if (cles != lt.titres)
                 defaut(QStringLiteral("Revisions : les titres de titres.grp et les clés de data.grp diffèrent."));
             m_titresRevision = lt.titres;
+            m_categoriesRevision = QList<QSet<int>>(cles.size());
         }
 
         QStringList fichier = valeurs(niveau.fichier);
@@ -151,6 +152,11 @@ private:
             if (!l.ok()) {
                 defaut(QStringLiteral("%1 : %2").arg(niveau.fichier, l.message));
                 continue;
+            }
+            if (revisions) {
+                QSet<int> &c = m_categoriesRevision[cles.indexOf(cle)];
+                for (const graphelo::Terme &m : l.texte.termes)
+                    c.insert(m.ensemble);
             }
             lues += valeursDuTexte(l.texte);
             verifieTexte(niveau.fichier, l.texte, revisions);
@@ -297,6 +303,40 @@ private:
             if (seuil < 0 || seuil >= graphelo::kMaxCompteur)
                 defaut(QStringLiteral("data.grp : la catégorie %1 a le seuil %2 : sa révision ne viendrait jamais.").arg(c).arg(seuil));
         }
+        verifieRevisions();
+    }
+
+    // A revision text trains the categories that name it: it has gaps of
+    // each of them, and none of a category trained elsewhere, since its
+    // errors are added to the first category that names it.
+    void verifieRevisions()
+    {
+        const int n = int(std::min(m_categoriesRevision.size(), m_titresRevision.size()));
+        for (int c = 1; c <= graphelo::kEnsemblesCommuns; ++c) {
+            const int r = m_donnees.revision(c);
+            if (m_categories.contains(c) && r >= 1 && r <= n && !m_categoriesRevision.at(r - 1).contains(c))
+                defaut(QStringLiteral("data.grp : la catégorie %1 renvoie à la révision %2 « %3 », qui n'a aucun trou de cette catégorie.")
+                           .arg(c).arg(r).arg(m_titresRevision.at(r - 1)));
+        }
+        for (int r = 1; r <= n; ++r) {
+            if (r == graphelo::kRevisionSansBilan)
+                continue;
+            int premiere = 0;
+            for (int c = 1; c <= graphelo::kCategories && !premiere; ++c)
+                if (m_donnees.revision(c) == r)
+                    premiere = c;
+            const QString titre = m_titresRevision.at(r - 1);
+            if (!premiere) {
+                defaut(QStringLiteral("Revisions : la révision %1 « %2 » ne sert à aucune catégorie : ses erreurs ne seraient comptées nulle part.").arg(r).arg(titre));
+                continue;
+            }
+            QList<int> trous(m_categoriesRevision.at(r - 1).begin(), m_categoriesRevision.at(r - 1).end());
+            std::sort(trous.begin(), trous.end());
+            for (int c : std::as_const(trous))
+                if (c <= graphelo::kEnsemblesCommuns && m_donnees.revision(c) != r)
+                    defaut(QStringLiteral("Revisions : « %1 » a des trous de la catégorie %2, qui renvoie à une autre révision ; ses erreurs iraient à la catégorie %3.")
+                               .arg(titre).arg(c).arg(premiere));
+        }
     }
 
     QString m_dossier;
@@ -304,6 +344,7 @@ private:
     graphelo::Donnees m_donnees;
     graphelo::Ensembles m_ensembles;
     QStringList m_titresRevision;
+    QList<QSet<int>> m_categoriesRevision; // categories with gaps in revision text 1, 2...
     QSet<int> m_categories;
 };
 

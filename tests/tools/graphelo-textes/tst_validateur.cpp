@@ -18,7 +18,7 @@ const QString kCe = QStringLiteral(
     "> Le chat dort.\n");
 
 const QString kRev = QStringLiteral(
-    "== a ou à\nENTETE: 1\n> On écrit « a » quand on peut dire « avait ».\n> Il [a] faim.\n> Il va [à] l'école.\n"
+    "== a ou à\nENTETE: 1\n> On écrit « a » quand on peut dire « avait ».\n> Il [a] faim.\n> Il va [à] l'école.\n> [C'est] tard.\n"
     "== il ou ils\n> Le chat jou{v3:e}.\n> Les chats jou{v3:ent}.\n> Le chien aboi{v3:e}.\n"
     "== le pluriel\n> Des chat{pn:s}.\n> Un chien{pn:}.\n> Des rat{pn:s}.\n");
 
@@ -138,6 +138,11 @@ private slots:
         QTest::newRow("libellé trop long") << QStringList{"data.grp|1|Pluriel des noms communs"} << "doit avoir de 1 à 20 caractères";
         QTest::newRow("catégorie sans révision") << QStringList{"data.grp|56|0"} << "la catégorie 1 n'a pas de texte de révision";
         QTest::newRow("seuil jamais dépassé") << QStringList{"data.grp|-70|19"} << "la catégorie 1 a le seuil 19";
+        QTest::newRow("révision sans trou de sa catégorie") << QStringList{"data.grp|81|2"}
+                                                           << "la catégorie 26 renvoie à la révision 2 « il ou ils », qui n'a aucun trou";
+        QTest::newRow("révision d'aucune catégorie") << QStringList{"data.grp|60|0"} << "la révision 2 « il ou ils » ne sert à aucune catégorie";
+        QTest::newRow("trou d'une autre révision") << QStringList{"data.grp|81|3"}
+                                                   << "« a ou à » a des trous de la catégorie 26, qui renvoie à une autre révision ; ses erreurs iraient à la catégorie 21";
         QTest::newRow("clés de révision") << QStringList{"data.grp|53|a ou b"} << "les titres de titres.grp et les clés de data.grp diffèrent";
         QTest::newRow("date de version en code DOS") << QStringList{QStringLiteral("systeme.grp|1|1er d") + QChar(0x82) + QStringLiteral("cembre")} << "la date de version";
         QTest::newRow("version trop longue") << QStringList{"systeme.grp|0|1\\n2"} << "systeme.grp : 5 valeurs attendues, 6 lues";
