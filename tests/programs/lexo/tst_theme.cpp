@@ -61,21 +61,21 @@ private slots:
         QVERIFY2(l.ok, qPrintable(messageErreur(QStringLiteral("jardin.theme"), l)));
         const Theme &t = l.theme;
         QCOMPARE(t.titre, QStringLiteral("Le jardin"));
-        QCOMPARE(t.mots.size(), 8);
+        QCOMPARE(t.mots.size(), 10);
         QCOMPARE(t.mots.at(1).mot, QStringLiteral("arrosoir"));
         QCOMPARE(t.mots.at(1).bonChoix, 1);
         QCOMPARE(t.mots.at(1).choix.size(), 3);
-        QCOMPARE(t.phrasesMots.size(), 8);
+        QCOMPARE(t.phrasesMots.size(), 10);
         const PhraseATrou &inflechie = t.phrasesMots.last();
         QCOMPARE(inflechie.forme, QStringLiteral("récoltes"));
         QCOMPARE(inflechie.mot, QStringLiteral("récolte"));
         QCOMPARE(inflechie.avant, QStringLiteral("Les "));
         QCOMPARE(t.motsAEcrire.at(1).avant, QStringLiteral("L'"));
-        QCOMPARE(t.associations.size(), 8);
+        QCOMPARE(t.associations.size(), 10);
         QCOMPARE(t.phrasesDecoupees.first(),
                  QStringList({"Au printemps,", "le jardinier", "sème des radis", "dans son potager."}));
         QCOMPARE(t.paires.first().relation, Relation::Famille);
-        QCOMPARE(t.motsLigne.size(), 10);
+        QCOMPARE(t.motsLigne.size(), 12);
         QCOMPARE(t.grille.first().definition, QStringLiteral("Jardin où l'on cultive des légumes."));
     }
 

@@ -27,15 +27,6 @@ using namespace lexo;
 
 namespace {
 
-// Texts known to be cut, in themes kept by another branch; each is
-// reported for a fix and leaves the other texts of its theme checked.
-const QStringList kCoupesConnues = {
-    // jardin.theme, the sample theme of the data format:
-    QStringLiteral("lexo2/lstQcm1 : un morceau de plante qui fait des racines et devient une nouvelle plante"),
-    QStringLiteral("lexo5/lstMotsGauche : des épluchures qui pourrissent  =  compost"),
-    QStringLiteral("lexo5/lstMotsGauche : des légumes plantés en rangs  =  potager"),
-};
-
 struct Texte {
     QString page;
     QString controle;
@@ -194,7 +185,7 @@ void TstThemesPages::themes()
         QWidget *w = controle(t.page, t.controle);
         QVERIFY2(w, qPrintable(t.page + "/" + t.controle));
         const QString coupe = t.page + "/" + t.controle + " : " + t.texte;
-        if (!tient(w, t.texte) && !kCoupesConnues.contains(coupe))
+        if (!tient(w, t.texte))
             coupes << coupe;
     }
     coupes.removeDuplicates();
