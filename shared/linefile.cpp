@@ -80,7 +80,7 @@ int litOctets(const QString &nom, QByteArray &contenu)
 // NAME.verrou beside it (see linefile_verrou.h for the rules of a stale lock).
 class Verrou {
 public:
-    explicit Verrou(const QString &chemin) : m_chemin(chemin), m_lock(chemin + kSuffixeVerrou)
+    explicit Verrou(const QString &chemin) : m_lock(chemin + kSuffixeVerrou)
     {
         m_ok = verrou::prend(m_lock, chemin + kSuffixeVerrou);
         if (!m_ok)
@@ -89,7 +89,6 @@ public:
     bool ok() const { return m_ok; }
 
 private:
-    QString m_chemin;
     QLockFile m_lock;
     bool m_ok = false;
 };
