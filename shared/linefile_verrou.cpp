@@ -87,11 +87,12 @@ void retireRestes(const QString &chemin)
     const QFileInfo fi(chemin);
     const QString nom = fi.fileName();
     QDir dossier = fi.dir();
-    const QStringList restes =
-        dossier.entryList({nom + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString &r : restes) {
+    // Compared by hand: a name may hold characters that a pattern reads.
+    const QStringList fichiers = dossier.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &r : fichiers) {
         const QStringView suffixe = QStringView(r).right(6);
-        if (r.size() == nom.size() + 7 && r.startsWith(nom) && alphanumerique(suffixe)
+        if (r.size() == nom.size() + 7 && r.startsWith(nom) && r.at(nom.size()) == u'.'
+            && alphanumerique(suffixe)
             && suffixe != u"verrou"
             && !QFileInfo(dossier.filePath(r)).isSymLink())
             dossier.remove(r);

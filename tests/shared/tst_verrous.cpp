@@ -197,11 +197,13 @@ void TstVerrous::restesDUneSauvegardeTuee()
     // other files stay.
     tests::Installation inst;
     inst.ecritValeurs("PAUL.res", {kMarqueSection, "BAHUTEX", "A"});
-    const QStringList restes{"PAUL.res.AbCdEf", "temporaire.XyZabc"};
+    inst.ecritValeurs("A[1].res", {kMarqueSection, "BAHUTEX", "A"});
+    const QStringList restes{"PAUL.res.AbCdEf", "temporaire.XyZabc", "A[1].res.QwErTy"};
     const QStringList autres{"PAUL.res.ab", "PAUL.res.AbCdEfG", "LEA.res.AbCdEf", "PAUL.resAbCdEfg"};
     for (const QString &f : restes + autres)
         inst.ecrit(f, "RESULT");
     QCOMPARE(SauveResult(QString(), "PAUL.res", "BAHUTEX", "B"), 0);
+    QCOMPARE(ecritTout("A[1].res", {"x"}), 0);
     for (const QString &f : restes)
         QVERIFY2(!inst.existe(f), qPrintable(f));
     for (const QString &f : autres)
