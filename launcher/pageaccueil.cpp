@@ -55,7 +55,14 @@ Depart1::Depart1(QWidget *parent) : QMainWindow(parent)
     // The information menus and the teacher zone hook into the menus and
     // the page; built before the load so that the rescale places them.
     ajouteMenusInfos(m_mnuInfos, m_mnuSignificationLog, this);
-    new ZoneEnseignant(this);
+    m_zoneEnseignant = new ZoneEnseignant(this);
+}
+
+Depart1::~Depart1()
+{
+    // The teacher zone watches the code boxes and the codes list; it must
+    // not see the events sent while those controls are torn down.
+    delete m_zoneEnseignant;
 }
 
 QAction *Depart1::ajouteItem(QMenu *menu, const char *nom, const QString &texte, bool actif)
@@ -126,8 +133,8 @@ QString litInstallation()
     e.PrefixeRes = prefixeLanceur(e.LecteurRes);
     e.ModeDisq = e.PrefixeRes.isEmpty() ? 0 : 1;
     {
-        // The active-pupil file of the current folder, in both modes.
-        LecteurValeurs f(kFichierElvActif);
+        // This machine's active-pupil file on the hard disk, in both modes.
+        LecteurValeurs f(fichierElvActif(QString()));
         QString nom, code, cntr;
         if (!f.lit(nom) || !f.lit(code) || !f.lit(cntr))
             return kFichierElvActif;
@@ -156,7 +163,7 @@ Depart1::Chargement Depart1::charge()
         // here from hard-disk days is cleared where it was read, so that it
         // neither sends a floppy machine to the choice page for ever nor
         // overwrites the floppy owner's active-pupil file.
-        ecritTout(kFichierElvActif, {e.NomElv, e.CodElv, QStringLiteral("0")});
+        SauveEA(QString(), e.NomElv, e.CodElv, QStringLiteral("0"));
         e.CntrElv = QStringLiteral("0");
     }
     m_lblAuteur->setText(QStringLiteral("LOGICIELS  SORBEL") + QLatin1Char('\n')
@@ -178,7 +185,7 @@ void Depart1::cmdBonjour_Click()
 {
     if (etat().ModeDisq == 1) {
         // A readable floppy with an active-pupil file is needed.
-        const QString fichier = QStringLiteral("a:") + kFichierElvActif;
+        const QString fichier = fichierElvActif(QStringLiteral("a:"));
         for (;;) {
             const int err = litValeurs(fichier).erreur;
             if (err == erreur::Aucune)

@@ -24,6 +24,7 @@ public:
     };
 
     explicit Depart1(QWidget *parent = nullptr);
+    ~Depart1() override;
 
     // The load work: rescale, settings, storage mode, active-pupil file.
     Chargement charge();
@@ -66,6 +67,8 @@ private:
     QMenu *m_mnuSignificationLog = nullptr;
     QAction *m_mnuQuitter = nullptr;
     QString m_fichierManquant;
+    // Filters events of the page's controls: it goes before them.
+    QObject *m_zoneEnseignant = nullptr;
 };
 
 // Reads "systeme.gen" and the active-pupil file of the current folder into

@@ -44,7 +44,7 @@ bool ecritAvecReprise(const std::function<int()> &operation)
             return false;
         }
         plateforme::messages().montre(
-            QStringLiteral("L'enregistrement n'a pas pu se faire (erreur %1). Prévenez l'enseignant.").arg(err),
+            QStringLiteral("L'enregistrement n'a pas pu se faire. %1 Prévenez l'enseignant.").arg(texteErreurEcriture(err)),
             QStringLiteral("ENREGISTREMENT IMPOSSIBLE"), Boutons::OK);
         return false;
     }
@@ -138,7 +138,7 @@ Depart2::Chargement Depart2::charge()
 
     if (e.ModeDisq == 1) {
         // The floppy's active-pupil file, to its end, three items at a time.
-        const QString fichier = QStringLiteral("a:") + kFichierElvActif;
+        const QString fichier = fichierElvActif(QStringLiteral("a:"));
         Lecture l;
         for (;;) {
             l = litValeurs(fichier);
@@ -164,7 +164,7 @@ Depart2::Chargement Depart2::charge()
         return Chargement::Pret;
     }
 
-    LecteurValeurs f(kFichierElvActif);
+    LecteurValeurs f(fichierElvActif(QString()));
     QString nom, code, cntr;
     if (!f.lit(nom) || !f.lit(code) || !f.lit(cntr)) {
         termineSurFichierManquant(kFichierElvActif);

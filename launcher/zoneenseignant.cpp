@@ -108,7 +108,8 @@ void ZoneEnseignant::construitControles()
 
     lstLireCodSHD = liste(z, QStringLiteral("lstLireCodSHD"), 0, 240, 375, 255);
     lstLireCodSHD->hide();
-    lstLireCodSHD->viewport()->installEventFilter(this);
+    m_vueLireCodSHD = lstLireCodSHD->viewport();
+    m_vueLireCodSHD->installEventFilter(this);
 
     lstListElv = liste(z, QStringLiteral("lstListElv"), 480, 240, 375, 255);
     lstListElv->hide();
@@ -178,7 +179,7 @@ bool ZoneEnseignant::eventFilter(QObject *o, QEvent *e)
         }
         return tapeEnCapitale(static_cast<QLineEdit *>(o), k);
     }
-    if (o == lstLireCodSHD->viewport() && e->type() == QEvent::MouseButtonRelease) {
+    if (o == m_vueLireCodSHD && e->type() == QEvent::MouseButtonRelease) {
         lstLireCodSHD_Click();
         return false;
     }

@@ -75,6 +75,8 @@ private:
     QPushButton *cmdNewCodeOk;
     QLabel *lblEnTete;
     QListWidget *lstLireCodSHD;
+    // The codes list's viewport, compared, never dereferenced, in eventFilter.
+    QObject *m_vueLireCodSHD = nullptr;
     QListWidget *lstListElv;
     QGroupBox *fraEffElv;
     QPushButton *cmdSuppElv;

@@ -97,7 +97,7 @@ int litReglages(QString &version)
 
 int litEleveActif()
 {
-    LecteurValeurs r(etat().prefixeRes + kFichierElvActif);
+    LecteurValeurs r(fichierElvActif(etat().prefixeRes));
     QString nom, code;
     if (!r.lit(nom))
         return r.erreur();

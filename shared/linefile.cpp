@@ -1,6 +1,7 @@
 #include "linefile.h"
 
 #include "codepage.h"
+#include "linefile_verrou.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,12 +9,39 @@
 #include <QLockFile>
 #include <QSaveFile>
 
+#include <cmath>
+#include <limits>
+
 namespace cadre {
 namespace {
 
-constexpr int kAttenteVerrouMs = 5000;
+const QString kSuffixeVerrou = QStringLiteral(".verrou");
+
+QString &dernierOccupe()
+{
+    static QString s;
+    return s;
+}
+
+void noteOccupe(const QString &chemin) { dernierOccupe() = QFileInfo(chemin).fileName(); }
+// A text where a whole number is expected.
+constexpr int kTypeIncorrect = 13;
 
 bool estBlanc(char c) { return c == ' ' || c == '\t'; }
+
+// A value that would not read back as itself when written bare: it holds a
+// separator or a line end, or blanks at its ends that reading would drop.
+// Such a value can only have been read between double quotes (or typed),
+// and goes back between them. A value holding a double quote cannot be
+// quoted and is written as it is.
+bool demandeGuillemets(const QByteArray &v)
+{
+    if (v.isEmpty() || v.contains('"'))
+        return false;
+    if (estBlanc(v.front()) || estBlanc(v.back()))
+        return true;
+    return v.contains(',') || v.contains('\r') || v.contains('\n');
+}
 
 // Error number of a failed open.
 int erreurOuverture(const QString &chemin, QFileDevice::FileError e)
@@ -49,13 +77,14 @@ int litOctets(const QString &nom, QByteArray &contenu)
 }
 
 // Lock of a whole file, shared with other machines through a lock file
-// beside it.
+// NAME.verrou beside it (see linefile_verrou.h for the rules of a stale lock).
 class Verrou {
 public:
-    explicit Verrou(const QString &chemin) : m_lock(chemin + QStringLiteral(".verrou"))
+    explicit Verrou(const QString &chemin) : m_lock(chemin + kSuffixeVerrou)
     {
-        m_lock.setStaleLockTime(30000);
-        m_ok = m_lock.tryLock(kAttenteVerrouMs);
+        m_ok = verrou::prend(m_lock, chemin + kSuffixeVerrou);
+        if (!m_ok)
+            noteOccupe(chemin);
     }
     bool ok() const { return m_ok; }
 
@@ -66,6 +95,9 @@ private:
 
 int ecritOctetsSansVerrou(const QString &chemin, const QByteArray &contenu)
 {
+    // The lock of the file is held: a copy beside it is a leftover of a
+    // save that was killed.
+    verrou::retireRestes(chemin);
     QSaveFile f(chemin);
     f.setDirectWriteFallback(false);
     if (!f.open(QIODevice::WriteOnly))
@@ -91,6 +123,20 @@ int resout(const QString &nom, QString &chemin)
 }
 
 } // namespace
+
+QString fichierOccupe() { return dernierOccupe(); }
+
+QString texteErreurEcriture(int err, const QString &fichier)
+{
+    const QString nom = fichier.isEmpty() ? fichierOccupe() : fichier;
+    if (err == erreur::PermissionRefusee && !nom.isEmpty())
+        return QStringLiteral("Le fichier « %1 » est occupé par un autre ordinateur.").arg(nom);
+    if (err == erreur::DisqueNonPret)
+        return QStringLiteral("La disquette n'est pas dans le lecteur.");
+    if (err == erreur::DisqueSature)
+        return QStringLiteral("Le disque est plein.");
+    return QStringLiteral("Erreur %1.").arg(err);
+}
 
 QStringList decoupeValeurs(const QByteArray &contenu)
 {
@@ -135,7 +181,14 @@ QByteArray composeValeurs(const QStringList &valeurs)
 {
     QByteArray b;
     for (const QString &v : valeurs) {
-        b.append(vers1252(v));
+        const QByteArray octets = vers1252(v);
+        if (demandeGuillemets(octets)) {
+            b.append('"');
+            b.append(octets);
+            b.append('"');
+        } else {
+            b.append(octets);
+        }
         b.append("\r\n");
     }
     return b;
@@ -198,18 +251,26 @@ bool LecteurValeurs::litEntier(int &valeur)
     QString v;
     if (!lit(v))
         return false;
+    const QString t = v.trimmed();
     bool ok = false;
-    valeur = v.trimmed().toInt(&ok);
-    if (!ok) {
-        // A text where a whole number is expected: type mismatch.
-        const double d = v.trimmed().toDouble(&ok);
-        valeur = ok ? qRound(d) : 0;
-        if (!ok && !v.trimmed().isEmpty()) {
-            m_erreur = 13;
-            return false;
-        }
+    valeur = t.toInt(&ok);
+    if (ok || t.isEmpty()) {
+        if (!ok)
+            valeur = 0;
+        return true;
     }
-    return true;
+    // A number written another way ("12.0", "1e3") is rounded; a text, or a
+    // number that no whole number of the program can hold, is a type
+    // mismatch, as in a malformed file.
+    const double d = t.toDouble(&ok);
+    if (ok && std::isfinite(d) && d > std::numeric_limits<int>::min() - 0.5
+        && d < std::numeric_limits<int>::max() + 0.5) {
+        valeur = qRound(d);
+        return true;
+    }
+    valeur = 0;
+    m_erreur = kTypeIncorrect;
+    return false;
 }
 
 int ecritTout(const QString &nom, const QStringList &valeurs)

@@ -60,6 +60,12 @@ int efface(const QString &nom);
 // read and gives the values to write back.
 int reecrit(const QString &nom, const std::function<QStringList(const QStringList &)> &change);
 
+// The name of the last file whose lock stayed busy (error 70).
+QString fichierOccupe();
+// A failed write told in French: error 70 says which file is busy (the
+// one given, or else fichierOccupe()).
+QString texteErreurEcriture(int err, const QString &fichier = QString());
+
 // Name of the scratch file.
 inline const QString kBrouillon = QStringLiteral("temporaire");
 }

@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QSysInfo>
 #include <QTime>
 
 #include <memory>
@@ -170,6 +171,32 @@ void reinitialise()
     installe(static_cast<ScreenInfo *>(nullptr));
     installe(static_cast<PrinterPort *>(nullptr));
 }
+
+namespace {
+QString &posteImpose()
+{
+    static QString s;
+    return s;
+}
+
+QString nomDeDossier(const QString &nom)
+{
+    QString r;
+    for (QChar c : nom.trimmed().toLower())
+        r += (c.isLetterOrNumber() && c.unicode() < 128) || c == u'-' || c == u'_' ? c : QChar(u'_');
+    return r.isEmpty() ? QStringLiteral("poste") : r.left(64);
+}
+} // namespace
+
+QString nomPoste()
+{
+    if (!posteImpose().isEmpty())
+        return nomDeDossier(posteImpose());
+    const QString env = qEnvironmentVariable("TREMPLIN_POSTE");
+    return nomDeDossier(env.isEmpty() ? QSysInfo::machineHostName() : env);
+}
+
+void definitNomPoste(const QString &nom) { posteImpose() = nom; }
 } // namespace plateforme
 
 } // namespace cadre

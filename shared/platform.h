@@ -90,6 +90,13 @@ void installe(ScreenInfo *s);
 void installe(PrinterPort *p);
 // Restores every real service.
 void reinitialise();
+
+// Name of this machine, as a folder name (letters, digits, "-" and "_"),
+// for what each machine of a classroom keeps apart in a shared folder.
+// Taken from the environment variable TREMPLIN_POSTE, else the host name.
+QString nomPoste();
+// Overrides it (tests: several machines in one process); empty restores.
+void definitNomPoste(const QString &nom);
 }
 
 } // namespace cadre

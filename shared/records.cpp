@@ -1,6 +1,7 @@
 #include "records.h"
 
 #include "linefile.h"
+#include "platform.h"
 
 #include <QDir>
 
@@ -16,9 +17,32 @@ QString prefixeExercice(const QString &lecteurRes)
     return lecteurRes == QLatin1String("a:") ? QStringLiteral("a:") : QString();
 }
 
+QString fichierElvActif(const QString &prefixe)
+{
+    if (prefixe == QLatin1String("a:"))
+        return prefixe + kFichierElvActif;
+    const QString dossier = kDossierPostes + QLatin1Char('/') + plateforme::nomPoste();
+    const QString nom = QStringLiteral("c:") + dossier + QLatin1Char('/') + kFichierElvActif;
+    if (!existe(nom)) {
+        const Lecture installe = litValeurs(QStringLiteral("c:") + kFichierElvActif);
+        if (installe.ok() && QDir::current().mkpath(dossier)) {
+            QStringList v = installe.valeurs;
+            if (v.size() >= 3)
+                v[2] = QStringLiteral("0");
+            // "TOUTDEBUT" says that nobody has registered yet, which makes
+            // the identification page create an empty pupil list. Once
+            // another machine has made that list, it must not be emptied.
+            if (v.value(0) == kToutDebut && existe(QStringLiteral("c:") + kFichierListeElv))
+                v[0] = QString();
+            ecritTout(nom, v);
+        }
+    }
+    return nom;
+}
+
 int SauveEA(const QString &prefixe, const QString &nom, const QString &code, const QString &cntr)
 {
-    return ecritTout(prefixe + kFichierElvActif, {nom, code, cntr});
+    return ecritTout(fichierElvActif(prefixe), {nom, code, cntr});
 }
 
 int CorrSyst(const QString &fichier, int noElem, const QString &newVar)

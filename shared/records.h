@@ -23,7 +23,19 @@ QString prefixeLanceur(const QString &lecteurRes);
 // Results prefix of an exercise program: "a:" for exactly "a:", empty otherwise.
 QString prefixeExercice(const QString &lecteurRes);
 
-// Whole write of prefix + "elvactif.res" with the three items.
+// Folder of the current folder that holds one folder per machine, named
+// after it (plateforme::nomPoste()), for the machine's own files.
+inline const QString kDossierPostes = QStringLiteral("postes");
+
+// System name of the active-pupil file for a results prefix: the pupil's
+// own floppy's "a:elvactif.res", or, on the hard disk, the file of this
+// machine, "postes/<machine>/elvactif.res": machines that share the
+// folder never see each other's pupil. A machine's first use of it starts
+// from the installation's "elvactif.res" (return flag "0"). Every program
+// reads and writes the active pupil under this name.
+QString fichierElvActif(const QString &prefixe);
+
+// Whole write of fichierElvActif(prefixe) with the three items.
 int SauveEA(const QString &prefixe, const QString &nom, const QString &code, const QString &cntr);
 
 // Replaces the item at index noElem (from 0) of a file; an index past the

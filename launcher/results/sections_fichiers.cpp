@@ -196,7 +196,7 @@ void sectionEnoz(QString &t, const QString &r)
 
 void sectionInda(QString &t, const QString &r)
 {
-    t += CRLF + CRLF + QStringLiteral("  INDA    -   Total des points : ") + r.mid(50) + CRLF + CRLF;
+    t += CRLF + CRLF + QStringLiteral("  INDA    -   Total des points : ") + nombreEcrit(r, 50) + CRLF + CRLF;
     FichierDonnees f(QStringLiteral("titres.ind"));
     // A text beyond the end of the result string has no status yet.
     const int textes = qMin(50, int(r.size()));

@@ -8,7 +8,7 @@ namespace resultats::detail {
 
 void sectionMystra(QString &t, const QString &r)
 {
-    t += CRLF + CRLF + QStringLiteral("  MYSTRA   -   Le prochain jeu à faire sera le jeu No ") + r
+    t += CRLF + CRLF + QStringLiteral("  MYSTRA   -   Le prochain jeu à faire sera le jeu No ") + nombreEcrit(r)
         + CRLF + R(65, u'_');
 }
 
@@ -36,10 +36,14 @@ QString sorteChifralo(int code)
 }
 }
 
+// One record per kind ("A" to "G") and level (a letter): the most that the
+// program can store, r[1] included.
+constexpr qsizetype kLongueurChifralo = 1 + 7 * 26 * 6;
+
 void sectionChifralo(QString &t, const QString &r)
 {
     t += CRLF + CRLF + QStringLiteral("  Chifralo -   Coups Réussis/Coups joués :") + CRLF + CRLF;
-    const int enregistrements = int(r.size()) / 6;
+    const int enregistrements = int(qMin(r.size(), kLongueurChifralo)) / 6;
     for (int k = 1; k <= enregistrements; ++k) {
         const int debut = (k - 1) * 6 + 2;
         const QString sorte = sorteChifralo(code(r, debut));
@@ -87,6 +91,6 @@ void sectionTessel(QString &t, const QString &r)
 void sectionVortille(QString &t, const QString &r)
 {
     t += CRLF + CRLF + QStringLiteral("    VORTILLE   :") + CRLF + CRLF
-        + QStringLiteral("     Le niveau maximum atteint est le niveau :") + r + CRLF + R(65, u'_');
+        + QStringLiteral("     Le niveau maximum atteint est le niveau :") + nombreEcrit(r) + CRLF + R(65, u'_');
 }
 }

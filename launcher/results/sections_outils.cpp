@@ -15,6 +15,8 @@ void arrete(int erreur, const QString &fichier)
     throw ArretSection{e, erreur, fichier};
 }
 
+QString nombreEcrit(const QString &r, int debut) { return r.mid(debut, kLongueurNombre); }
+
 QString R(int n, QChar c) { return QString(qMax(n, 0), c); }
 
 QString NUM(long long x) { return cadre::texteSigne(x); }

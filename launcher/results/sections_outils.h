@@ -30,6 +30,15 @@ constexpr int kTypeIncorrect = 13;  // a text where a number was expected
 
 [[noreturn]] void arrete(int erreur, const QString &fichier = QString());
 
+// What a section reads of a result string is bounded by what its program
+// can store there, so that a file made huge by accident or by hand still
+// gives its report at once.
+// A whole number written as text: a sign or a space and up to 10 digits,
+// with room for one more character.
+constexpr int kLongueurNombre = 12;
+// The text of a number from position `debut` (from 0) of r, bounded.
+QString nombreEcrit(const QString &r, int debut = 0);
+
 // n copies of c.
 QString R(int n, QChar c);
 // The signed number text: " 3", "-3".

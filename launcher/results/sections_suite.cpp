@@ -101,7 +101,7 @@ void sectionPrestix(QString &t, const QString &r)
             + NUM(s) + TAB + TAB + NUM(m) + TAB + TAB + NUM(d);
     }
     t += CRLF + CRLF + TAB + QStringLiteral("TOTAL DES POINTS OBTENUS : ")
-        + (r.size() >= 105 ? r.mid(104) : QStringLiteral("0"));
+        + (r.size() >= 105 ? nombreEcrit(r, 104) : QStringLiteral("0"));
     t += CRLF + R(65, u'_');
 }
 

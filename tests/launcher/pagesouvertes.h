@@ -5,6 +5,7 @@
 #include "fakes.h"
 #include "etat.h"
 #include "linefile.h"
+#include "records.h"
 #include "navigation.h"
 
 #include <QApplication>
@@ -56,8 +57,8 @@ inline void frappe(QWidget *w, const QString &texte)
     }
 }
 
-// An installation folder with "systeme.gen" and "elvactif.res"; the
-// launcher state is that of a fresh start, and every page is closed at
+// An installation folder with "systeme.gen" and this machine's active-pupil
+// file (the installation's one too); the launcher state is that of a fresh start, and every page is closed at
 // the end.
 class Lanceur : public Installation {
 public:
@@ -69,8 +70,10 @@ public:
         ecritValeurs(QStringLiteral("systeme.gen"),
                      {QStringLiteral("MAITRE"), QStringLiteral("0"), lecteur, QStringLiteral("0"),
                       QStringLiteral("0")});
-        if (!elvactif.isEmpty())
-            ecritValeurs(QStringLiteral("elvactif.res"), elvactif);
+        if (!elvactif.isEmpty()) {
+            ecritValeurs(cadre::kFichierElvActif, elvactif);
+            ecritValeurs(cadre::fichierElvActif(QString()), elvactif);
+        }
     }
     ~Lanceur()
     {

@@ -112,7 +112,7 @@ void TstAccueil::retourVersLeChoix()
     Lanceur inst("c:", {"PAUL", "ancien", "1"});
     lanceur::demarreLanceur();
     QCOMPARE(pagesVisibles(), QStringList{"depart3"});
-    QCOMPARE(inst.valeurs("elvactif.res"), (QStringList{"PAUL", "ancien", "0"}));
+    QCOMPARE(inst.valeurs(cadre::fichierElvActif(QString())), (QStringList{"PAUL", "ancien", "0"}));
     // "Retour au début" reloads the welcome page, which now stays.
     QTest::mouseClick(pageVisible("depart3")->findChild<QPushButton *>("cmdRetour"), Qt::LeftButton);
     QCOMPARE(pagesVisibles(), QStringList{"depart1"});
@@ -127,7 +127,7 @@ void TstAccueil::drapeauPerimeEnModeDisquette()
     inst.ecritValeurs("a:elvactif.res", {"LEA", "code", "1"});
     lanceur::demarreLanceur();
     QCOMPARE(pagesVisibles(), QStringList{"depart1"});
-    QCOMPARE(inst.valeurs("elvactif.res"), (QStringList{"PAUL", "x", "0"}));
+    QCOMPARE(inst.valeurs(cadre::fichierElvActif(QString())), (QStringList{"PAUL", "x", "0"}));
     QCOMPARE(inst.valeurs("a:elvactif.res"), (QStringList{"LEA", "code", "1"}));
 }
 

@@ -110,7 +110,7 @@ void TstChoix::lancement()
     QCOMPARE(inst.demarreur->fins, 1);
     QVERIFY(pagesVisibles().isEmpty());
     // Nothing is written at launch.
-    QCOMPARE(inst.valeurs("elvactif.res"), (QStringList{"PAUL", "x", "0"}));
+    QCOMPARE(inst.valeurs(cadre::fichierElvActif(QString())), (QStringList{"PAUL", "x", "0"}));
 }
 
 void TstChoix::lancementRate()

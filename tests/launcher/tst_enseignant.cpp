@@ -105,6 +105,7 @@ private slots:
     void bascule();
     void fenetreResultats_data();
     void fenetreResultats();
+    void fermetureAvantLesControles();
 };
 
 void TstEnseignant::validation_data()
@@ -349,6 +350,24 @@ void TstEnseignant::fenetreResultats()
     });
     a.page->item(item)->trigger();
     QCOMPARE(vu, modeRes);
+}
+
+void TstEnseignant::fermetureAvantLesControles()
+{
+    // The zone filters the events of the code boxes and of the codes list:
+    // it must be gone before they are, or their last events reach it while
+    // the list it looks at is already freed.
+    Accueil a;
+    a.ouvreMenuEtCode();
+    a.w<QLineEdit>("txtEcritCode")->setFocus();
+    QStringList ordre;
+    QObject::connect(a.zone, &QObject::destroyed, [&] { ordre << "zone"; });
+    for (const char *nom : {"lstLireCodSHD", "txtEcritCode", "txtNewCode"})
+        QObject::connect(a.w(nom), &QObject::destroyed, [&ordre, nom] { ordre << nom; });
+    delete a.page;
+    a.page = nullptr;
+    QCOMPARE(ordre.size(), 4);
+    QCOMPARE(ordre.first(), "zone");
 }
 
 QTEST_MAIN(TstEnseignant)

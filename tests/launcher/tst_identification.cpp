@@ -78,7 +78,7 @@ void TstIdentification::premiereInscription()
 
     tape(p, "txtEcrisCode", "Zébu1");
     QCOMPARE(inst.valeurs("listelv.res"), (QStringList{"PAUL", "Zébu1"}));
-    QCOMPARE(inst.valeurs("elvactif.res"), (QStringList{"PAUL", "7", "0"}));
+    QCOMPARE(inst.valeurs(cadre::fichierElvActif(QString())), (QStringList{"PAUL", "7", "0"}));
     QVERIFY(inst.existe("PAUL.res"));
     QCOMPARE(inst.lit("PAUL.res"), QByteArray());
     QCOMPARE(pagesVisibles(), QStringList{"depart3"});
@@ -142,12 +142,12 @@ void TstIdentification::eleveConnu()
     QCOMPARE(inst.boites->vues[0].titre, "Code secret non valable");
     QCOMPARE(inst.boites->vues[0].texte, QString());
     QCOMPARE(code->text(), QString());
-    QCOMPARE(inst.valeurs("elvactif.res"), (QStringList{"BOB", "item2", "0"}));
+    QCOMPARE(inst.valeurs(cadre::fichierElvActif(QString())), (QStringList{"BOB", "item2", "0"}));
     QCOMPARE(pagesVisibles(), QStringList{"depart2"});
 
     tape(p, "txtEcrisCode2", "été");
     QCOMPARE(pagesVisibles(), QStringList{"depart3"});
-    QCOMPARE(inst.valeurs("elvactif.res"), (QStringList{"BOB", "item2", "0"}));
+    QCOMPARE(inst.valeurs(cadre::fichierElvActif(QString())), (QStringList{"BOB", "item2", "0"}));
 }
 
 void TstIdentification::nomDejaUtilise()
@@ -198,7 +198,7 @@ void TstIdentification::refus()
     QVERIFY(!inst.boites->vues[0].texte.isEmpty());
     // Nothing written, and the pupil may type again.
     QCOMPARE(inst.valeurs("listelv.res"), (QStringList{"ANNE", "a1"}));
-    QCOMPARE(inst.valeurs("elvactif.res"), (QStringList{"ANNE", "x", "0"}));
+    QCOMPARE(inst.valeurs(cadre::fichierElvActif(QString())), (QStringList{"ANNE", "x", "0"}));
     QCOMPARE(QDir().entryList({"*.res"}, QDir::Files).size(), 2);
     QCOMPARE(pagesVisibles(), QStringList{"depart2"});
 }
@@ -243,7 +243,7 @@ void TstIdentification::retours()
         QTest::keyClick(controle<QLineEdit>(p, comment.toLatin1().constData()), Qt::Key_Escape);
     }
     QCOMPARE(pagesVisibles(), QStringList{"depart1"});
-    QCOMPARE(inst.valeurs("elvactif.res"), (QStringList{"ANNE", "x", "0"}));
+    QCOMPARE(inst.valeurs(cadre::fichierElvActif(QString())), (QStringList{"ANNE", "x", "0"}));
 }
 
 void TstIdentification::disquetteVierge()
@@ -260,7 +260,7 @@ void TstIdentification::disquetteVierge()
     QVERIFY(inst.existe("a:LEA.res"));
     QVERIFY(!inst.existe("LEA.res"));
     QVERIFY(!inst.existe("listelv.res"));
-    QCOMPARE(inst.valeurs("elvactif.res"), (QStringList{"ANNE", "x", "0"}));
+    QCOMPARE(inst.valeurs(cadre::fichierElvActif(QString())), (QStringList{"ANNE", "x", "0"}));
     QCOMPARE(pagesVisibles(), QStringList{"depart3"});
 }
 

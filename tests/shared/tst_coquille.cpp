@@ -5,6 +5,7 @@
 #include "coquillefintravail.h"
 #include "fakes.h"
 #include "linefile.h"
+#include "records.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -120,7 +121,7 @@ void TstCoquille::lectureDeDemarrage()
     QCOMPARE(page.windowTitle(), QString("Essai - 1 - Accueil"));
     QCOMPARE(page.lblVersion()->text(), QString("ESSAI - Version du 01/02/2026"));
     QCOMPARE(page.cmdVersTravail()->text(), QString("LEA. Clique ici pour travailler."));
-    QCOMPARE(prog.inst.lit("elvactif.res"), QByteArray("LEA\r\nsecret\r\n0\r\n"));
+    QCOMPARE(prog.inst.lit(fichierElvActif(QString())), QByteArray("LEA\r\nsecret\r\n0\r\n"));
     QCOMPARE(menu(&page, "mnuQuitter")->text(), QString("&Quitter ESSAI"));
     QVERIFY(prog.inst.boites->vues.isEmpty());
 }
@@ -160,6 +161,7 @@ void TstCoquille::lectureArreteeSansMessage()
     QCOMPARE(page.cmdVersTravail()->text(), bouton);
     // The active-pupil file is neither read nor rewritten.
     QCOMPARE(prog.inst.lit("elvactif.res"), avant);
+    QVERIFY(!QDir(kDossierPostes).exists());
     QCOMPARE(coquille::etat().nomEleve, QString());
     QVERIFY(prog.inst.boites->vues.isEmpty());
 }
@@ -181,6 +183,7 @@ void TstCoquille::disquetteAbsenteReessaieEtContinue()
     QCOMPARE(page.cmdVersTravail()->text(), QString("LEA. Clique ici pour travailler."));
     QCOMPARE(prog.inst.lit("a:elvactif.res"), QByteArray("LEA\r\nsecret\r\n0\r\n"));
     QVERIFY(!prog.inst.existe("elvactif.res"));
+    QVERIFY(!QDir(kDossierPostes).exists());
 }
 
 void TstCoquille::chaineResultat_data()
@@ -325,7 +328,7 @@ void TstCoquille::confirmationQuitter()
     bouton(page, "cmdQuitOui")->click();
     QCOMPARE(prog.inst.demarreur->demarres, demarres);
     QCOMPARE(prog.inst.demarreur->fins, 1);
-    QCOMPARE(prog.inst.lit("elvactif.res"), QByteArray("LEA\r\nsecret\r\n0\r\n"));
+    QCOMPARE(prog.inst.lit(fichierElvActif(QString())), QByteArray("LEA\r\nsecret\r\n0\r\n"));
     QTRY_VERIFY(page.isNull());
 }
 
@@ -377,7 +380,7 @@ void TstCoquille::finDeTravail()
 
     bouton(cadre, qPrintable(nom))->click();
     QTRY_VERIFY(garde.isNull());
-    QCOMPARE(prog.inst.lit("elvactif.res"), eleveActif);
+    QCOMPARE(prog.inst.lit(fichierElvActif(QString())), eleveActif);
     QCOMPARE(prog.inst.demarreur->demarres, demarres);
     QCOMPARE(prog.inst.demarreur->fins, accueilFerme ? 1 : 0);
     QCOMPARE(accueil->isVisible(), !accueilFerme);

@@ -14,6 +14,10 @@ private slots:
     void lecture_data();
     void lecture();
     void lectureApresFin();
+    void entiers_data();
+    void entiers();
+    void reecritureGardeChaqueValeur_data();
+    void reecritureGardeChaqueValeur();
     void ecrituresEnCRLF();
     void octets1252Conserves();
     void fichierAbsentEtDisqueNonPret();
@@ -29,6 +33,8 @@ private slots:
     void refusNomsEtCodes_data();
     void refusNomsEtCodes();
     void ecrituresDeDeuxProcessus();
+    void eleveActifParPoste_data();
+    void eleveActifParPoste();
 };
 
 void TstFichiers::lecture_data()
@@ -66,6 +72,74 @@ void TstFichiers::lectureApresFin()
     QVERIFY(r.lit(v));
     QVERIFY(!r.lit(v));
     QCOMPARE(r.erreur(), erreur::LectureApresFin);
+}
+
+void TstFichiers::entiers_data()
+{
+    QTest::addColumn<QByteArray>("texte");
+    QTest::addColumn<bool>("lu");
+    QTest::addColumn<int>("valeur");
+    QTest::newRow("ordinaire") << QByteArray(" 42 ") << true << 42;
+    QTest::newRow("vide") << QByteArray("") << true << 0;
+    QTest::newRow("arrondi") << QByteArray("12.6") << true << 13;
+    QTest::newRow("exposant") << QByteArray("1e3") << true << 1000;
+    QTest::newRow("plus grand") << QByteArray("2147483647") << true << 2147483647;
+    QTest::newRow("trop grand") << QByteArray("3e9") << false << 0;
+    QTest::newRow("trop petit") << QByteArray("-3e9") << false << 0;
+    QTest::newRow("un de trop") << QByteArray("2147483648") << false << 0;
+    QTest::newRow("infini") << QByteArray("inf") << false << 0;
+    QTest::newRow("pas un nombre") << QByteArray("nan") << false << 0;
+    QTest::newRow("texte") << QByteArray("douze") << false << 0;
+}
+
+void TstFichiers::entiers()
+{
+    // A whole number that no int can hold is a malformed file, like a text.
+    QFETCH(QByteArray, texte);
+    QFETCH(bool, lu);
+    QFETCH(int, valeur);
+    tests::Installation inst;
+    inst.ecrit("depart.fic", texte + "\r\nBAHUTEX\r\n");
+    LecteurValeurs r("depart.fic");
+    int n = -1;
+    QCOMPARE(r.litEntier(n), lu);
+    QCOMPARE(n, valeur);
+    QCOMPARE(r.erreur(), lu ? 0 : 13);
+}
+
+void TstFichiers::reecritureGardeChaqueValeur_data()
+{
+    QTest::addColumn<QByteArray>("contenu");
+    QTest::addColumn<QStringList>("valeurs");
+    QTest::newRow("virgule entre guillemets") << QByteArray("\"A,B\"\r\nBAHUTEX\r\nx\r\n")
+                                              << QStringList{"A,B", "BAHUTEX", "x"};
+    QTest::newRow("blancs entre guillemets") << QByteArray("\" \"\r\nBAHUTEX\r\nx\r\n")
+                                             << QStringList{" ", "BAHUTEX", "x"};
+    QTest::newRow("fin de ligne entre guillemets") << QByteArray("\"a\r\nb\"\r\nBAHUTEX\r\nx\r\n")
+                                                   << QStringList{"a\r\nb", "BAHUTEX", "x"};
+    QTest::newRow("guillemet au milieu") << QByteArray("a\"b\r\nBAHUTEX\r\nx\r\n")
+                                         << QStringList{"a\"b", "BAHUTEX", "x"};
+    QTest::newRow("vides") << QByteArray("\"\"\r\n\r\nBAHUTEX\r\nx\r\n")
+                           << QStringList{"", "", "BAHUTEX", "x"};
+}
+
+void TstFichiers::reecritureGardeChaqueValeur()
+{
+    // What reads as one value still reads as that value after SauveResult
+    // and CorrSyst rewrote the file; the values after it do not move.
+    QFETCH(QByteArray, contenu);
+    QFETCH(QStringList, valeurs);
+    tests::Installation inst;
+    inst.ecrit("PAUL.res", contenu);
+    QCOMPARE(litValeurs("PAUL.res").valeurs, valeurs);
+    QCOMPARE(SauveResult(QString(), "PAUL.res", "BAHUTEX", "y"), 0);
+    valeurs.last() = "y";
+    QCOMPARE(litValeurs("PAUL.res").valeurs, valeurs);
+    QCOMPARE(CorrSyst("PAUL.res", valeurs.size() - 1, "z"), 0);
+    valeurs.last() = "z";
+    QCOMPARE(litValeurs("PAUL.res").valeurs, valeurs);
+    // A value that needs no quotes is written bare, as before.
+    QVERIFY(inst.lit("PAUL.res").endsWith("BAHUTEX\r\nz\r\n"));
 }
 
 void TstFichiers::ecrituresEnCRLF()
@@ -294,6 +368,49 @@ void TstFichiers::ecrituresDeDeuxProcessus()
     for (const QString nom : {"PAUL", "LEA"})
         for (int i = 0; i < n; ++i)
             QVERIFY(attendus.contains(nom + QString::number(i)));
+}
+
+void TstFichiers::eleveActifParPoste_data()
+{
+    // The installation's file, a pupil list already there or not, and what
+    // a machine that comes to the folder for the first time reads.
+    QTest::addColumn<QStringList>("installe");
+    QTest::addColumn<bool>("liste");
+    QTest::addColumn<QStringList>("premier");
+    QTest::newRow("installation neuve") << QStringList{"TOUTDEBUT", "0", "0"} << false
+                                        << QStringList{"TOUTDEBUT", "0", "0"};
+    QTest::newRow("classe deja inscrite") << QStringList{"TOUTDEBUT", "0", "0"} << true
+                                          << QStringList{"", "0", "0"};
+    QTest::newRow("ancien fichier partage") << QStringList{"PAUL", "x", "1"} << true
+                                            << QStringList{"PAUL", "x", "0"};
+}
+
+void TstFichiers::eleveActifParPoste()
+{
+    // Two machines work at once in one folder: each keeps its own pupil.
+    QFETCH(QStringList, installe);
+    QFETCH(bool, liste);
+    QFETCH(QStringList, premier);
+    tests::Installation inst;
+    inst.ecritValeurs(kFichierElvActif, installe);
+    if (liste)
+        inst.ecritValeurs(kFichierListeElv, {"PAUL", "x"});
+    plateforme::definitNomPoste("PC-1");
+    QCOMPARE(litValeurs(fichierElvActif(QString())).valeurs, premier);
+    QCOMPARE(SauveEA(QString(), "ANNE", "a", "1"), 0);
+    plateforme::definitNomPoste("PC-2");
+    QCOMPARE(litValeurs(fichierElvActif(QString())).valeurs, premier);
+    QCOMPARE(SauveEA(QString(), "BOB", "b", "0"), 0);
+    plateforme::definitNomPoste("PC-1");
+    QCOMPARE(litValeurs(fichierElvActif(QString())).valeurs, (QStringList{"ANNE", "a", "1"}));
+    plateforme::definitNomPoste("PC-2");
+    QCOMPARE(litValeurs(fichierElvActif(QString())).valeurs, (QStringList{"BOB", "b", "0"}));
+    plateforme::definitNomPoste(QString());
+    // The installation's file, the floppy's place and the pupil list stay.
+    QCOMPARE(litValeurs(kFichierElvActif).valeurs, installe);
+    QCOMPARE(fichierElvActif("a:"), "a:" + kFichierElvActif);
+    QCOMPARE(existe(kFichierListeElv), liste);
+    QCOMPARE(inst.lit("postes/pc-1/elvactif.res"), QByteArray("ANNE\r\na\r\n1\r\n"));
 }
 
 int main(int argc, char **argv)

@@ -42,6 +42,7 @@ Installation::~Installation()
     QDir::setCurrent(m_ancien);
     cadre::plateforme::reinitialise();
     cadre::lecteurs::definitDossierA(QString());
+    cadre::plateforme::definitNomPoste(QString());
     cadre::echelle::facteurs() = {};
 }
 
@@ -70,6 +71,10 @@ bool Installation::existe(const QString &nom) const { return QFile::exists(cadre
 
 void Installation::ecritValeurs(const QString &nom, const QStringList &valeurs)
 {
-    ecrit(nom, cadre::composeValeurs(valeurs));
+    // One line each, as given: a comma in a value stays a separator.
+    QByteArray contenu;
+    for (const QString &v : valeurs)
+        contenu += cadre::vers1252(v) + "\r\n";
+    ecrit(nom, contenu);
 }
 }

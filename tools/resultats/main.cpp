@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QTemporaryFile>
 
 #include <cstdio>
 #include <memory>
@@ -128,14 +129,51 @@ bool trouveEleve(QString &nom)
     return false;
 }
 
+// The file that a PDF path finally names: symbolic links followed, a
+// dangling one included (the PDF would be created where it points). Empty
+// when the links loop.
+QString cibleFinale(const QString &chemin)
+{
+    QString c = QFileInfo(chemin).absoluteFilePath();
+    for (int i = 0; i < 40; ++i) {
+        const QFileInfo fi(c);
+        if (!fi.isSymLink()) {
+            // The folder itself may be reached through links.
+            const QString dossier = QDir(fi.absolutePath()).canonicalPath();
+            return dossier.isEmpty() ? c : QDir(dossier).filePath(fi.fileName());
+        }
+        c = fi.symLinkTarget();
+    }
+    return {};
+}
+
+// Writes the PDF beside its target, then puts it in place in one step: the
+// target is replaced, never written through (it is not a link: cibleFinale).
 int ecritPdf(const QString &fichier, const QString &texte)
 {
-    resultats::ImprimantePdf pdf(fichier);
-    if (!resultats::envoieTexte(texte, pdf, [] { return false; })) {
+    QString provisoire;
+    {
+        QTemporaryFile t(fichier + QStringLiteral(".XXXXXX"));
+        t.setAutoRemove(false);
+        if (!t.open()) {
+            erreur(QStringLiteral("Impossible d'écrire le PDF « %1 ».").arg(fichier));
+            return ErreurPdf;
+        }
+        provisoire = t.fileName();
+    }
+    int pages = 0;
+    bool ecrit = false;
+    {
+        resultats::ImprimantePdf pdf(provisoire);
+        ecrit = resultats::envoieTexte(texte, pdf, [] { return false; });
+        pages = pdf.pages();
+    }
+    if (!ecrit || std::rename(QFile::encodeName(provisoire).constData(), QFile::encodeName(fichier).constData()) != 0) {
+        QFile::remove(provisoire);
         erreur(QStringLiteral("Impossible d'écrire le PDF « %1 ».").arg(fichier));
         return ErreurPdf;
     }
-    erreur(QStringLiteral("Rapport écrit dans « %1 » (%2 page(s)).").arg(fichier).arg(pdf.pages()));
+    erreur(QStringLiteral("Rapport écrit dans « %1 » (%2 page(s)).").arg(fichier).arg(pages));
     return Reussite;
 }
 }
@@ -252,7 +290,11 @@ int main(int argc, char **argv)
         return DonneesAbsentes;
     }
     if (!pdf.isEmpty()) {
-        // The installation folder is the class's: nothing is ever added to it.
+        // The installation folder is the class's: nothing is ever added to
+        // it, not even through a link that points there.
+        pdf = cibleFinale(pdf);
+        if (pdf.isEmpty())
+            return usage(QStringLiteral("le nom donné après --pdf mène à une boucle de liens."));
         const QString installation = QDir::current().canonicalPath();
         const QString cible = QDir(QFileInfo(pdf).absolutePath()).canonicalPath();
 #ifdef Q_OS_WIN

@@ -306,6 +306,13 @@ void TstRapport::catalogue()
     c = resultats::programmesInstalles();
     QCOMPARE(c.erreur, 62);
     QCOMPARE(c.installes, QStringList{"bahutex"});
+
+    // A count that no whole number holds is a malformed catalogue, not an
+    // empty one.
+    inst.ecrit(QStringLiteral("depart.fic"), "3e9\r\nBAHUTEX\r\n1\r\n");
+    c = resultats::programmesInstalles();
+    QCOMPARE(c.erreur, 13);
+    QVERIFY(c.installes.isEmpty());
 }
 
 QTEST_MAIN(TstRapport)

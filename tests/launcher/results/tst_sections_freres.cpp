@@ -109,6 +109,8 @@ private slots:
     void avecFichiers();
     void echecs_data();
     void echecs();
+    void chaineEnorme_data();
+    void chaineEnorme();
 };
 
 // Sections built from the result string alone.
@@ -393,6 +395,51 @@ void TstSectionsFreres::echecs()
     if (!fichier.isEmpty())
         QCOMPARE(s.fichier, fichier);
     QCOMPARE(s.texte, texte);
+}
+
+void TstSectionsFreres::chaineEnorme_data()
+{
+    // A result string of 10 MB (a file grown by accident or by hand): the
+    // section reads no more than its program can store.
+    QTest::addColumn<QString>("prog");
+    QTest::addColumn<Fichiers>("fichiers");
+    QTest::addColumn<QString>("r");
+    QTest::addColumn<QString>("attendu"); // the whole section
+    const int taille = 10 * 1000 * 1000;
+    const QString chiffres = QString(taille, u'7');
+    QTest::newRow("MYSTRA") << "MYSTRA" << Fichiers{} << chiffres
+                            << N + N + "  MYSTRA   -   Le prochain jeu à faire sera le jeu No " + QString(12, u'7')
+            + kFin;
+    QTest::newRow("VORTILLE") << "VORTILLE" << Fichiers{} << chiffres
+                              << N + N + "    VORTILLE   :" + N + N
+            + "     Le niveau maximum atteint est le niveau :" + QString(12, u'7') + kFin;
+    QTest::newRow("INDA") << "INDA" << Fichiers{{"titres.ind", titresInd()}}
+                          << QString(50, u'A') + chiffres
+                          << N + N + "  INDA    -   Total des points : " + QString(12, u'7') + N + N + kFin;
+    // CHIFRALO: one record per kind and level, 7 x 26 records at most.
+    QString chifralo = QStringLiteral("x");
+    while (chifralo.size() < taille)
+        chifralo += QStringLiteral("ABAFAE");
+    QString lignes;
+    for (int k = 0; k < 7 * 26; ++k)
+        lignes += QStringLiteral("   Classement  : Niveau  2 :   4/ 5  \t Pourcentage :  80 %.") + N;
+    QTest::newRow("CHIFRALO") << "CHIFRALO" << Fichiers{} << chifralo
+                              << N + N + "  Chifralo -   Coups Réussis/Coups joués :" + N + N + lignes + N
+            + QString(65, u'_');
+}
+
+void TstSectionsFreres::chaineEnorme()
+{
+    QFETCH(QString, prog);
+    QFETCH(Fichiers, fichiers);
+    QFETCH(QString, r);
+    QFETCH(QString, attendu);
+    QElapsedTimer t;
+    t.start();
+    const Section s = construit(prog, fichiers, r);
+    QVERIFY(s.ok());
+    QCOMPARE(s.texte, attendu);
+    QVERIFY2(t.elapsed() < 5000, qPrintable(QString::number(t.elapsed())));
 }
 
 QTEST_MAIN(TstSectionsFreres)

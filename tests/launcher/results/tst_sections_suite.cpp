@@ -254,7 +254,8 @@ void TstSectionsSuite::prestix_data()
     QTest::addColumn<QString>("total");
     QTest::newRow("104 caracteres") << "" << "0";
     QTest::newRow("total") << "1234" << "1234";
-    QTest::newRow("reste entier") << "12 points, bravo" << "12 points, bravo";
+    // The total is a number: no more than a number's characters are read.
+    QTest::newRow("reste borne") << "12 points, bravo" << "12 points, b";
 }
 
 void TstSectionsSuite::prestix()

@@ -1,0 +1,61 @@
+#!/bin/sh
+# Second test command (called by .ci/run after tester.sh): the whole test
+# suite built with clang under AddressSanitizer and UndefinedBehaviorSanitizer
+# and run headless, then each fuzz target run from its committed corpus for
+# a bounded time (FUZZ_SECONDES, 30 s each by default; 0 skips the runs).
+# Findings in Qt's own code are suppressed (scripts/sanitiseurs/), never the
+# project's. Builds in ./build-verif.
+set -eu
+cd "$(dirname "$0")/.."
+racine=$(pwd)
+secondes=${FUZZ_SECONDES:-30}
+
+paquets="cmake make clang libclang-rt-14-dev qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation fonts-dejavu-core"
+manquants=""
+for p in $paquets; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || manquants="$manquants $p"
+done
+if [ -n "$manquants" ]; then
+    echo "Installation des paquets :$manquants"
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "Ces paquets manquent ; relancez la commande en tant que root (sudo)." >&2
+        exit 1
+    fi
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -q
+    # shellcheck disable=SC2086
+    apt-get install -y -q --no-install-recommends $manquants </dev/null
+fi
+
+lanceur=""
+command -v ccache >/dev/null 2>&1 && lanceur="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"
+drapeaux="-O1 -g -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=undefined -fsanitize=fuzzer-no-link"
+# shellcheck disable=SC2086
+cmake -S "$racine" -B "$racine/build-verif" $lanceur \
+    -DCMAKE_BUILD_TYPE= -DCMAKE_CXX_COMPILER=clang++ \
+    -DCMAKE_CXX_FLAGS="$drapeaux" \
+    -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
+    -DTREMPLIN_FUZZ=ON >/dev/null
+cmake --build "$racine/build-verif" -j"$(nproc)"
+
+supp="$racine/scripts/sanitiseurs"
+export ASAN_OPTIONS="abort_on_error=1:detect_leaks=1:detect_stack_use_after_return=0"
+export LSAN_OPTIONS="suppressions=$supp/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$supp/ubsan.supp"
+export QT_QPA_PLATFORM=offscreen
+
+cd "$racine/build-verif"
+ctest --output-on-failure -j"$(nproc)"
+
+[ "$secondes" -gt 0 ] || exit 0
+artefacts="$racine/build-verif/fuzz-artefacts"
+mkdir -p "$artefacts"
+for cible in "$racine"/build-verif/tests/fuzz/fuzz_*; do
+    nom=$(basename "$cible" | sed 's/^fuzz_//')
+    nouveau="$racine/build-verif/fuzz-corpus/$nom"
+    mkdir -p "$nouveau"
+    echo "Fuzz $nom : $secondes s"
+    # New inputs go to build-verif; the committed corpus is only read.
+    "$cible" -max_total_time="$secondes" -timeout=10 -rss_limit_mb=2560 -print_final_stats=1 \
+        -artifact_prefix="$artefacts/$nom-" "$nouveau" "$racine/tests/fuzz/corpus/$nom"
+done

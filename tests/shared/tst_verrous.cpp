@@ -1,0 +1,326 @@
+// Line files shared by the machines of a classroom: lock files left by a
+// crash, many writers at once on one folder, writers killed mid-save.
+#include "fakes.h"
+#include "linefile.h"
+#include "linefile_verrou.h"
+#include "records.h"
+
+#include <QElapsedTimer>
+#include <QLockFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QThread>
+#include <QtTest>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+
+using namespace cadre;
+
+namespace {
+const QString kClasse = QStringLiteral("classe.res");
+
+QString programme(int id) { return QStringLiteral("P%1").arg(id); }
+
+// Sets a file's modification time `ms` milliseconds back.
+void vieillit(const QString &chemin, int ms)
+{
+    QFile f(chemin);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QVERIFY(f.setFileTime(QDateTime::currentDateTime().addMSecs(-ms), QFileDevice::FileModificationTime));
+}
+
+// --- Work of the child processes -----------------------------------------
+
+// 2 appends of a pupil to the list for each rewrite of its own section of
+// the shared results file, `n` rewrites in all.
+int ecrivain(int id, int n)
+{
+    for (int k = 0; k < n; ++k) {
+        for (int j = 0; j < 2; ++j) {
+            const QString nom = QStringLiteral("E%1-%2").arg(id).arg(2 * k + j);
+            if (ajoute(kFichierListeElv, {nom, QStringLiteral("code") + nom}) != 0)
+                return 2;
+        }
+        if (SauveResult(QString(), kClasse, programme(id), QStringLiteral("v%1").arg(k)) != 0)
+            return 3;
+    }
+    return 0;
+}
+
+// Reads both files until the file "fin" appears; any read that is not a
+// whole file (a pair cut, a line cut, a section missing) fails.
+int lecteur(int ecrivains)
+{
+    int lectures = 0;
+    while (!QFile::exists(QStringLiteral("fin"))) {
+        const QByteArray brut = [] {
+            QFile f(kFichierListeElv);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+        if (!brut.isEmpty() && !brut.endsWith("\r\n"))
+            return 4;
+        const QStringList l = decoupeValeurs(brut);
+        if (l.size() % 2 != 0)
+            return 5;
+        for (int i = 0; i < l.size(); i += 2)
+            if (l[i + 1] != QStringLiteral("code") + l[i])
+                return 6;
+        const Lecture c = litValeurs(kClasse);
+        if (!c.ok() || c.valeurs.size() != 3 * ecrivains)
+            return 7;
+        ++lectures;
+    }
+    return lectures > 0 ? 0 : 8;
+}
+
+// Rewrites and appends without end, until killed.
+int sansFin()
+{
+    std::fputs("pret\n", stdout);
+    std::fflush(stdout);
+    for (int k = 0;; ++k) {
+        SauveResult(QString(), kClasse, programme(0), QStringLiteral("v%1").arg(k));
+        ajoute(kFichierListeElv, {QStringLiteral("E%1").arg(k), QStringLiteral("codeE%1").arg(k)});
+        CorrSyst(kClasse, 2, QStringLiteral("v%1").arg(k));
+    }
+}
+
+// Takes the lock of `fichier` and dies holding it.
+int meurtAvecLeVerrou(const QString &fichier)
+{
+    QLockFile *l = new QLockFile(fichier + QStringLiteral(".verrou"));
+    if (!l->tryLock(0))
+        return 2;
+    std::_Exit(0);
+}
+
+QProcess *lance(QObject *parent, const QString &dossier, const QStringList &args)
+{
+    auto *p = new QProcess(parent);
+    p->setWorkingDirectory(dossier);
+    p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p->start(QCoreApplication::applicationFilePath(), args);
+    return p;
+}
+} // namespace
+
+class TstVerrous : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { verrou::definitAttenteMax(0); }
+    void verrouPerime_data();
+    void verrouPerime();
+    void verrouOccupe_data();
+    void verrouOccupe();
+    void restesDUneSauvegardeTuee();
+    void plusieursProcessus();
+    void processusTues();
+};
+
+void TstVerrous::verrouPerime_data()
+{
+    // A lock file left behind: what it is, and which file it blocks.
+    QTest::addColumn<QString>("sorte");
+    QTest::addColumn<QString>("fichier");
+    QTest::newRow("vide") << "vide" << "PAUL.res";
+    QTest::newRow("vide sur temporaire") << "vide" << "temporaire";
+    QTest::newRow("autre machine ancienne") << "autre" << "PAUL.res";
+    QTest::newRow("processus mort") << "mort" << "PAUL.res";
+    QTest::newRow("processus mort sur temporaire") << "mort" << "temporaire";
+    QTest::newRow("dossier vide") << "dossier" << "PAUL.res";
+}
+
+void TstVerrous::verrouPerime()
+{
+    // The next writer goes through within a second.
+    QFETCH(QString, sorte);
+    QFETCH(QString, fichier);
+    tests::Installation inst;
+    inst.ecritValeurs("PAUL.res", {kMarqueSection, "BAHUTEX", "A"});
+    const QString verrou = fichier + ".verrou";
+    if (sorte == "vide") {
+        inst.ecrit(verrou, QByteArray());
+        vieillit(verrou, verrou::kAgeVideMs + 100);
+    } else if (sorte == "autre") {
+        inst.ecrit(verrou, "4242\nbahutex\nautre-poste\n");
+        vieillit(verrou, verrou::kStaleAutreMs + 1000);
+    } else if (sorte == "mort") {
+        QProcess p;
+        p.start(QCoreApplication::applicationFilePath(), {"--meurt", QDir(inst.chemin()).filePath(fichier)});
+        QVERIFY(p.waitForFinished(20000));
+        QCOMPARE(p.exitCode(), 0);
+        QVERIFY(QFileInfo(verrou).size() > 0);
+    } else {
+        QVERIFY(QDir().mkdir(verrou));
+    }
+    QElapsedTimer t;
+    t.start();
+    QCOMPARE(SauveResult(QString(), "PAUL.res", "BAHUTEX", "B"), 0);
+    QVERIFY2(t.elapsed() < 1000, qPrintable(QString::number(t.elapsed())));
+    QCOMPARE(litValeurs("PAUL.res").valeurs, (QStringList{kMarqueSection, "BAHUTEX", "B"}));
+    QVERIFY(!QFileInfo::exists(verrou));
+}
+
+void TstVerrous::verrouOccupe_data()
+{
+    QTest::addColumn<QString>("sorte");
+    QTest::newRow("autre machine au travail") << "autre";
+    QTest::newRow("dossier plein") << "dossier";
+}
+
+void TstVerrous::verrouOccupe()
+{
+    // A lock that is really held elsewhere, or that cannot be removed: the
+    // write is refused after the wait, the file kept, and the refusal
+    // told in French.
+    QFETCH(QString, sorte);
+    tests::Installation inst;
+    verrou::definitAttenteMax(300);
+    inst.ecritValeurs("PAUL.res", {kMarqueSection, "BAHUTEX", "A"});
+    if (sorte == "autre") {
+        inst.ecrit("PAUL.res.verrou", "4242\nbahutex\nautre-poste\n");
+    } else {
+        QVERIFY(QDir().mkpath("PAUL.res.verrou/dedans"));
+    }
+    QCOMPARE(SauveResult(QString(), "PAUL.res", "BAHUTEX", "B"), erreur::PermissionRefusee);
+    QCOMPARE(litValeurs("PAUL.res").valeurs, (QStringList{kMarqueSection, "BAHUTEX", "A"}));
+    QCOMPARE(texteErreurEcriture(erreur::PermissionRefusee),
+             QString("Le fichier « PAUL.res » est occupé par un autre ordinateur."));
+    QCOMPARE(ajoute("PAUL.res", {"x"}), erreur::PermissionRefusee);
+}
+
+void TstVerrous::restesDUneSauvegardeTuee()
+{
+    // Copies "NAME.XXXXXX" of a killed save go at the next write of NAME;
+    // other files stay.
+    tests::Installation inst;
+    inst.ecritValeurs("PAUL.res", {kMarqueSection, "BAHUTEX", "A"});
+    inst.ecritValeurs("A[1].res", {kMarqueSection, "BAHUTEX", "A"});
+    const QStringList restes{"PAUL.res.AbCdEf", "temporaire.XyZabc", "A[1].res.QwErTy"};
+    const QStringList autres{"PAUL.res.ab", "PAUL.res.AbCdEfG", "LEA.res.AbCdEf", "PAUL.resAbCdEfg"};
+    for (const QString &f : restes + autres)
+        inst.ecrit(f, "RESULT");
+    QCOMPARE(SauveResult(QString(), "PAUL.res", "BAHUTEX", "B"), 0);
+    QCOMPARE(ecritTout("A[1].res", {"x"}), 0);
+    for (const QString &f : restes)
+        QVERIFY2(!inst.existe(f), qPrintable(f));
+    for (const QString &f : autres)
+        QVERIFY2(inst.existe(f), qPrintable(f));
+}
+
+void TstVerrous::plusieursProcessus()
+{
+    // 8 machines each register 200 pupils and rewrite their own section
+    // 100 times, in one folder, while 2 others keep reading: nothing is
+    // refused, nothing lost, no read sees half a write.
+    const int ecrivains = 8;
+    const int reecritures = 100;
+    tests::Installation inst;
+    QStringList sections;
+    for (int id = 0; id < ecrivains; ++id)
+        sections << kMarqueSection << programme(id) << "debut";
+    inst.ecritValeurs(kClasse, sections);
+    inst.ecrit(kFichierListeElv, QByteArray());
+
+    QElapsedTimer t;
+    t.start();
+    QList<QProcess *> lecteurs, enfants;
+    for (int i = 0; i < 2; ++i)
+        lecteurs << lance(this, inst.chemin(), {"--lecteur", QString::number(ecrivains)});
+    for (int id = 0; id < ecrivains; ++id)
+        enfants << lance(this, inst.chemin(), {"--ecrivain", QString::number(id), QString::number(reecritures)});
+    for (QProcess *p : enfants) {
+        QVERIFY(p->waitForFinished(600000));
+        QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p->exitCode(), 0);
+    }
+    inst.ecrit("fin", QByteArray());
+    for (QProcess *p : lecteurs) {
+        QVERIFY(p->waitForFinished(60000));
+        QCOMPARE(p->exitCode(), 0);
+    }
+    qInfo("%d processus x %d inscriptions et %d réécritures, 2 lecteurs : %.1f s", ecrivains, 2 * reecritures,
+          reecritures, t.elapsed() / 1000.0);
+    qDeleteAll(enfants + lecteurs);
+
+    // Every registration, once, each process's in its order.
+    const QStringList l = litValeurs(kFichierListeElv).valeurs;
+    QCOMPARE(l.size(), 2 * ecrivains * 2 * reecritures);
+    QList<int> suivant(ecrivains, 0);
+    for (int i = 0; i < l.size(); i += 2) {
+        const QStringList parts = l[i].mid(1).split('-');
+        const int id = parts.value(0).toInt();
+        QCOMPARE(parts.value(1).toInt(), suivant[id]++);
+        QCOMPARE(l[i + 1], "code" + l[i]);
+    }
+    // Each section holds its last rewrite.
+    QStringList attendu;
+    for (int id = 0; id < ecrivains; ++id)
+        attendu << kMarqueSection << programme(id) << QStringLiteral("v%1").arg(reecritures - 1);
+    QCOMPARE(litValeurs(kClasse).valeurs, attendu);
+}
+
+void TstVerrous::processusTues()
+{
+    // A writer killed at any moment leaves each file old or new, never cut,
+    // and the next writer goes through within a second.
+    const int executions = 60;
+    tests::Installation inst;
+    inst.ecritValeurs(kClasse, {kMarqueSection, programme(0), "debut"});
+    int bloquesPlusDe100ms = 0;
+    QElapsedTimer total;
+    total.start();
+    for (int run = 0; run < executions; ++run) {
+        QProcess p;
+        p.setWorkingDirectory(inst.chemin());
+        p.start(QCoreApplication::applicationFilePath(), {"--sans-fin"});
+        QVERIFY(p.waitForStarted());
+        QVERIFY(p.waitForReadyRead(20000));
+        // A moment among the writes.
+        QThread::usleep(QRandomGenerator::global()->bounded(30000));
+        ::kill(pid_t(p.processId()), SIGKILL);
+        QVERIFY(p.waitForFinished());
+
+        const QStringList c = litValeurs(kClasse).valeurs;
+        QCOMPARE(c.size(), 3);
+        QCOMPARE(c.mid(0, 2), (QStringList{kMarqueSection, programme(0)}));
+        QVERIFY2(c[2] == "debut" || c[2] == "apres" || QRegularExpression("^v\\d+$").match(c[2]).hasMatch(), qPrintable(c[2]));
+        const QByteArray liste = inst.lit(kFichierListeElv);
+        const QStringList l = decoupeValeurs(liste);
+        // An append cut by the kill would leave a line or a pair unfinished.
+        QVERIFY(liste.isEmpty() || liste.endsWith("\r\n"));
+        QCOMPARE(l.size() % 2, 0);
+
+        QElapsedTimer t;
+        t.start();
+        QCOMPARE(SauveResult(QString(), kClasse, programme(0), "apres"), 0);
+        QCOMPARE(ajoute(kFichierListeElv, {"X", "codeX"}), 0);
+        QVERIFY2(t.elapsed() < 1000, qPrintable(QString::number(t.elapsed())));
+        bloquesPlusDe100ms += t.elapsed() > 100;
+        QCOMPARE(litValeurs(kClasse).valeurs.value(2), QString("apres"));
+        // No copy of a killed save is left beside the files just written.
+        const QStringList restes = QDir().entryList({"classe.res.??????", "temporaire.??????"}, QDir::Files);
+        QVERIFY2(restes.isEmpty(), qPrintable(restes.join(' ')));
+    }
+    qInfo("%d exécutions tuées : %.1f s, écrivain suivant au-delà de 100 ms : %d fois", executions,
+          total.elapsed() / 1000.0, bloquesPlusDe100ms);
+}
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList a = app.arguments();
+    if (a.size() == 4 && a[1] == "--ecrivain")
+        return ecrivain(a[2].toInt(), a[3].toInt());
+    if (a.size() == 3 && a[1] == "--lecteur")
+        return lecteur(a[2].toInt());
+    if (a.size() == 2 && a[1] == "--sans-fin")
+        return sansFin();
+    if (a.size() == 3 && a[1] == "--meurt")
+        return meurtAvecLeVerrou(a[2]);
+    TstVerrous t;
+    return QTest::qExec(&t, argc, argv);
+}
+#include "tst_verrous.moc"

@@ -1,0 +1,95 @@
+// tremplin-resultats --pdf given a symbolic link: the file that the link
+// finally names is judged, and replaced rather than written through.
+#include "fakes.h"
+#include "records.h"
+
+#include <QProcess>
+#include <QtTest>
+
+class TstOutilPdfLiens : public QObject {
+    Q_OBJECT
+private slots:
+    void lienVersLInstallation_data();
+    void lienVersLInstallation();
+    void lienVersAilleurs();
+};
+
+namespace {
+int lance(const QString &dossier, const QString &pdf, QString *erreurs = nullptr)
+{
+    QProcess p;
+    p.setWorkingDirectory(dossier);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(TREMPLIN_RESULTATS_EXE), {"--eleve", "ANNE", "--pdf", pdf});
+    if (!p.waitForFinished(60000))
+        return -1;
+    if (erreurs)
+        *erreurs = QString::fromLocal8Bit(p.readAllStandardError());
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
+
+void classe(tests::Installation &inst)
+{
+    inst.ecritValeurs(cadre::kFichierListeElv, {"ANNE", "a1"});
+    inst.ecritValeurs("ANNE.res", {cadre::kMarqueSection, "BAHUTEX", "C"});
+}
+}
+
+void TstOutilPdfLiens::lienVersLInstallation_data()
+{
+    // Where the link points, from the installation folder; "" for the
+    // installation folder itself (a link to the folder).
+    QTest::addColumn<QString>("cible");
+    QTest::addColumn<QString>("pdf");
+    QTest::newRow("liste des élèves") << "listelv.res" << "piege.pdf";
+    QTest::newRow("lien pendant") << "nouveau.pdf" << "piege.pdf";
+    QTest::newRow("dossier") << "" << "piege/x.pdf";
+}
+
+void TstOutilPdfLiens::lienVersLInstallation()
+{
+    QFETCH(QString, cible);
+    QFETCH(QString, pdf);
+    tests::Installation inst;
+    classe(inst);
+    const QByteArray liste = inst.lit(cadre::kFichierListeElv);
+    QTemporaryDir dehors;
+    const QString lien = dehors.filePath(QStringLiteral("piege") + (cible.isEmpty() ? "" : ".pdf"));
+    QVERIFY(QFile::link(QDir(inst.chemin()).filePath(cible), lien));
+    const QStringList avant = QDir(inst.chemin()).entryList(QDir::Files | QDir::Hidden);
+
+    QString erreurs;
+    QCOMPARE(lance(inst.chemin(), dehors.filePath(pdf), &erreurs), 1);
+    QVERIFY2(erreurs.contains(QStringLiteral("dossier d'installation")), qPrintable(erreurs));
+    QCOMPARE(inst.lit(cadre::kFichierListeElv), liste);
+    QCOMPARE(QDir(inst.chemin()).entryList(QDir::Files | QDir::Hidden), avant);
+}
+
+void TstOutilPdfLiens::lienVersAilleurs()
+{
+    // The link's target is replaced by the PDF; the link stays a link and
+    // nothing else is left in the target's folder.
+    tests::Installation inst;
+    classe(inst);
+    QTemporaryDir dehors, ailleurs;
+    const QString vrai = ailleurs.filePath(QStringLiteral("rapport.pdf"));
+    QFile f(vrai);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("ancien");
+    f.close();
+    const QString lien = dehors.filePath(QStringLiteral("lien.pdf"));
+    QVERIFY(QFile::link(vrai, lien));
+
+    QCOMPARE(lance(inst.chemin(), lien), 0);
+    QVERIFY(QFileInfo(lien).isSymLink());
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(f.readAll().startsWith("%PDF"));
+    QCOMPARE(QDir(ailleurs.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"rapport.pdf"});
+}
+
+QTEST_MAIN(TstOutilPdfLiens)
+#include "tst_outil_pdf_liens.moc"
