@@ -142,6 +142,24 @@ int sauveResultat()
     return SauveResult(e.prefixeRes, e.fichierRes, params().nomProgramme, e.resultat);
 }
 
+int sauveAvecReprise(const std::function<int()> &sauve, const QString &quoi, const QString &suite)
+{
+    const QString fin = suite.isEmpty() ? QStringLiteral(" sans enregistrer.") : QStringLiteral(".\n") + suite;
+    int err = sauve();
+    while (err) {
+        const QString texte = err == erreur::DisqueNonPret
+            ? quoi + QStringLiteral(" n'a pas pu être enregistré : ta disquette n'est pas dans le lecteur.\n"
+                                    "Place ta disquette et clique sur OK, ou clique sur Annuler pour continuer")
+            : quoi + QStringLiteral(" n'a pas pu être enregistré dans ton fichier de résultats.\n"
+                                    "Clique sur OK pour essayer encore, ou sur Annuler pour continuer");
+        if (plateforme::messages().montre(texte + fin, QStringLiteral("ENREGISTREMENT IMPOSSIBLE"), Boutons::OKAnnuler)
+            != Bouton::OK)
+            break;
+        err = sauve();
+    }
+    return err;
+}
+
 void definitFabrique(const FabriquePage &f) { fabrique() = f; }
 
 void ouvrePage(int code)

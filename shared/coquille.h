@@ -82,6 +82,13 @@ int chercheOuCreeResultat();
 // Stores the run's result string in the pupil results file.
 int sauveResultat();
 
+// Runs `sauve` and, while it fails, tells the pupil that `quoi` ("Ton
+// travail", "Ton nouveau niveau"...) could not be stored, and offers to try
+// again (OK, after putting the disk in) or to go on (Annuler). `suite`, when
+// given, says what becomes of the work not stored; otherwise the pupil goes
+// on "sans enregistrer". Returns the error number of the last try.
+int sauveAvecReprise(const std::function<int()> &sauve, const QString &quoi, const QString &suite = QString());
+
 // Page factory of the program: builds the page of a next-page code and
 // runs its load work. Set once at start.
 using FabriquePage = std::function<QWidget *(int code)>;

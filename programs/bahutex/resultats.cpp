@@ -49,19 +49,8 @@ void Resultats::sauveNiveau()
     EtatJeu &jeu = etatJeu();
     cadre::EtatCoquille &e = cadre::coquille::etat();
     e.resultat = jeu.resultat;
-    int err = cadre::coquille::sauveResultat();
-    while (err) {
-        const QString texte = err == cadre::erreur::DisqueNonPret
-            ? QStringLiteral("Ton nouveau niveau n'a pas pu être enregistré : ta disquette n'est pas dans le lecteur.\n"
-                             "Place ta disquette et clique sur OK, ou clique sur Annuler pour continuer sans enregistrer.")
-            : QStringLiteral("Ton nouveau niveau n'a pas pu être enregistré dans ton fichier de résultats.\n"
-                             "Clique sur OK pour essayer encore, ou sur Annuler pour continuer sans enregistrer.");
-        if (cadre::plateforme::messages().montre(texte, QStringLiteral("ENREGISTREMENT IMPOSSIBLE"),
-                                                 cadre::Boutons::OKAnnuler)
-            != cadre::Bouton::OK)
-            break;
-        err = cadre::coquille::sauveResultat();
-    }
+    const int err = cadre::coquille::sauveAvecReprise([]() { return cadre::coquille::sauveResultat(); },
+                                                      QStringLiteral("Ton nouveau niveau"));
     // Not stored: the level stays reached for the rest of the run and is
     // stored at the next reading of the results file that succeeds.
     jeu.niveauNonSauve = err ? jeu.niveauAtteint : 0;

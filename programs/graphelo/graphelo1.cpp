@@ -132,21 +132,9 @@ bool stockeResultat()
 {
     EtatGraphelo &g = etatGraphelo();
     const cadre::EtatCoquille &e = cadre::coquille::etat();
-    int err = cadre::coquille::sauveResultat();
-    while (err) {
-        const QString texte = err == cadre::erreur::DisqueNonPret
-            ? QStringLiteral("Ton travail n'a pas pu être enregistré : ta disquette n'est pas dans le lecteur.\n"
-                             "Place ta disquette et clique sur OK, ou clique sur Annuler pour continuer.\n"
-                             "Ton travail sera enregistré la prochaine fois.")
-            : QStringLiteral("Ton travail n'a pas pu être enregistré dans ton fichier de résultats.\n"
-                             "Clique sur OK pour essayer encore, ou sur Annuler pour continuer.\n"
-                             "Ton travail sera enregistré la prochaine fois.");
-        if (cadre::plateforme::messages().montre(texte, QStringLiteral("ENREGISTREMENT IMPOSSIBLE"),
-                                                 cadre::Boutons::OKAnnuler)
-            != cadre::Bouton::OK)
-            break;
-        err = cadre::coquille::sauveResultat();
-    }
+    const int err = cadre::coquille::sauveAvecReprise([]() { return cadre::coquille::sauveResultat(); },
+                                                      QStringLiteral("Ton travail"),
+                                                      QStringLiteral("Ton travail sera enregistré la prochaine fois."));
     g.resultatNonSauve = err != 0;
     g.resultatEnAttente = err ? e.resultat : QString();
     return err == 0;

@@ -20,20 +20,8 @@ int enregistreLettre(QChar lettre)
 {
     cadre::EtatCoquille &e = cadre::coquille::etat();
     e.resultat = avecLettre(e.resultat, etatLexo().theme, lettre);
-    int err = cadre::coquille::sauveResultat();
-    while (err) {
-        const QString texte = err == cadre::erreur::DisqueNonPret
-            ? QStringLiteral("Ton travail n'a pas pu être enregistré : ta disquette n'est pas dans le lecteur.\n"
-                             "Place ta disquette et clique sur OK, ou clique sur Annuler pour continuer sans enregistrer.")
-            : QStringLiteral("Ton travail n'a pas pu être enregistré dans ton fichier de résultats.\n"
-                             "Clique sur OK pour essayer encore, ou sur Annuler pour continuer sans enregistrer.");
-        if (cadre::plateforme::messages().montre(texte, QStringLiteral("ENREGISTREMENT IMPOSSIBLE"),
-                                                 cadre::Boutons::OKAnnuler)
-            != cadre::Bouton::OK)
-            break;
-        err = cadre::coquille::sauveResultat();
-    }
-    return err;
+    return cadre::coquille::sauveAvecReprise([]() { return cadre::coquille::sauveResultat(); },
+                                             QStringLiteral("Ton travail"));
 }
 
 int dernierThemeChoisi()

@@ -38,26 +38,6 @@ Resultats::Resultats(QWidget *parent) : QWidget(parent)
     fin->definitApresRester([]() { ouvreTravailSuivant(); });
 }
 
-int Resultats::sauveAvecReprise(const std::function<int()> &sauve, const QString &quoi)
-{
-    int err = sauve();
-    while (err) {
-        const QString texte = err == cadre::erreur::DisqueNonPret
-            ? QStringLiteral("%1 n'a pas pu être enregistré : ta disquette n'est pas dans le lecteur.\n"
-                             "Place ta disquette et clique sur OK, ou clique sur Annuler pour continuer sans enregistrer.")
-                  .arg(quoi)
-            : QStringLiteral("%1 n'a pas pu être enregistré.\n"
-                             "Clique sur OK pour essayer encore, ou sur Annuler pour continuer sans enregistrer.")
-                  .arg(quoi);
-        if (cadre::plateforme::messages().montre(texte, QStringLiteral("ENREGISTREMENT IMPOSSIBLE"),
-                                                 cadre::Boutons::OKAnnuler)
-            != cadre::Bouton::OK)
-            break;
-        err = sauve();
-    }
-    return err;
-}
-
 void Resultats::chargement()
 {
     cadre::echelle::redimensionne(this, 1);
@@ -66,7 +46,7 @@ void Resultats::chargement()
     QString texte;
     if (e.serieSurMesure && e.surMesure) {
         const Appreciation a = apprecie(e.score, e.niveauSerie, true);
-        sauveAvecReprise(
+        cadre::coquille::sauveAvecReprise(
             [&e, &coquille]() {
                 return ajouteResultatSurMesure(coquille.nomEleve, e.surMesure->nom,
                                                cadre::plateforme::horloge().aujourdhui(), e.surMesure->secondes,
@@ -80,7 +60,7 @@ void Resultats::chargement()
         e.progres.niveaux[index] = a.nouveauNiveau;
         e.progres.total += e.score;
         coquille.resultat = chaineResultat(e.progres);
-        sauveAvecReprise([]() { return cadre::coquille::sauveResultat(); }, QStringLiteral("Ton résultat"));
+        cadre::coquille::sauveAvecReprise([]() { return cadre::coquille::sauveResultat(); }, QStringLiteral("Ton résultat"));
         qint64 recordAvant = e.record;
         if (SauveSysCme(e.progres.total, recordAvant))
             recordAvant = e.record; // the shared record could not be read: the one known at start

@@ -16,10 +16,5 @@ public:
     explicit Resultats(QWidget *parent = nullptr);
     // Load work: judges the series, stores it and writes the results text.
     void chargement();
-
-private:
-    // Runs a save until it succeeds or the pupil gives up; returns the
-    // last error number.
-    int sauveAvecReprise(const std::function<int()> &sauve, const QString &quoi);
 };
 }
