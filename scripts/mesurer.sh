@@ -15,22 +15,8 @@ tours=${MESURES_TOURS:-30}
 build="$racine/build-mesures"
 inst="$build/installation"
 
-paquets="cmake g++ make qt6-base-dev libgl-dev fonts-liberation fonts-dejavu-core libbenchmark-dev libx11-dev xvfb openbox xdotool"
-manquants=""
-for p in $paquets; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || manquants="$manquants $p"
-done
-if [ -n "$manquants" ]; then
-    echo "Installation des paquets :$manquants"
-    if [ "$(id -u)" -ne 0 ]; then
-        echo "Ces paquets manquent ; relancez la commande en tant que root (sudo)." >&2
-        exit 1
-    fi
-    export DEBIAN_FRONTEND=noninteractive
-    apt-get update -q
-    # shellcheck disable=SC2086
-    apt-get install -y -q --no-install-recommends $manquants </dev/null
-fi
+. "$racine/scripts/paquets.sh"
+installe_paquets cmake g++ make qt6-base-dev libgl-dev fonts-liberation fonts-dejavu-core libbenchmark-dev libx11-dev xvfb openbox xdotool
 
 lanceur=""
 command -v ccache >/dev/null 2>&1 && lanceur="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"

@@ -10,22 +10,8 @@ cd "$(dirname "$0")/.."
 racine=$(pwd)
 secondes=${FUZZ_SECONDES:-30}
 
-paquets="cmake make clang libclang-rt-14-dev qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation fonts-dejavu-core"
-manquants=""
-for p in $paquets; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || manquants="$manquants $p"
-done
-if [ -n "$manquants" ]; then
-    echo "Installation des paquets :$manquants"
-    if [ "$(id -u)" -ne 0 ]; then
-        echo "Ces paquets manquent ; relancez la commande en tant que root (sudo)." >&2
-        exit 1
-    fi
-    export DEBIAN_FRONTEND=noninteractive
-    apt-get update -q
-    # shellcheck disable=SC2086
-    apt-get install -y -q --no-install-recommends $manquants </dev/null
-fi
+. "$racine/scripts/paquets.sh"
+installe_paquets cmake make clang libclang-rt-14-dev qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation fonts-dejavu-core hunspell hunspell-fr
 
 lanceur=""
 command -v ccache >/dev/null 2>&1 && lanceur="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"
