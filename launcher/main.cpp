@@ -1,5 +1,6 @@
 #include "navigation.h"
 
+#include "classe.h"
 #include "echelle.h"
 
 #include <QApplication>
@@ -29,6 +30,9 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     cadre::installeSubstitutionsPolices();
+    // Work in the class folder (laid out on first start).
+    if (!cadre::classe::entreDansClasse())
+        return 1;
     app.setWindowIcon(iconeLanceur());
     // The launcher ends only by its own decision (Quitter, a program
     // started, a missing file), never because a page closed on its way
