@@ -7,7 +7,9 @@
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
+#include <QTextStream>
 #include <QTimer>
+#include <QWidget>
 
 namespace {
 // The launcher's window icon: a yellow springboard on blue.
@@ -39,5 +41,16 @@ int main(int argc, char **argv)
     // to the next one.
     app.setQuitOnLastWindowClosed(false);
     QTimer::singleShot(0, &app, &lanceur::demarreLanceur);
+    // --essai-demarrage (checks of an installed package): some seconds
+    // after the start, writes the names of the windows shown and ends.
+    if (app.arguments().contains(QStringLiteral("--essai-demarrage"))) {
+        QTimer::singleShot(4000, &app, [] {
+            QTextStream sortie(stdout);
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (w->isVisible())
+                    sortie << "fenetre " << w->objectName() << '\n';
+            QCoreApplication::exit(0);
+        });
+    }
     return app.exec();
 }

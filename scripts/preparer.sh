@@ -5,7 +5,7 @@ set -eu
 cd "$(dirname "$0")/.."
 racine=$(pwd)
 
-paquets="cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation fonts-dejavu-core hunspell hunspell-fr"
+paquets="cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation fonts-dejavu-core hunspell hunspell-fr dpkg-dev"
 manquants=""
 for p in $paquets; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || manquants="$manquants $p"

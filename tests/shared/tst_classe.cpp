@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -231,9 +232,58 @@ private slots:
         QVERIFY(!plateforme::programmes().demarre("../classe/essai.exe"));
     }
 
+    // Two machines reach one shared class folder by different paths (here
+    // a symbolic link): the lock of a file is the same for both, so no
+    // rewrite of one is lost under the other.
+    void verrouParDeuxChemins()
+    {
+        QTemporaryDir t;
+        const QString reel = t.filePath("partage/classe");
+        const QString lien = t.filePath("montage");
+        QVERIFY(QDir().mkpath(reel));
+        QVERIFY(QFile::link(reel, lien));
+        ecrit(reel + "/compteur.txt", "0\r\n");
+        const int n = 40;
+        QList<QProcess *> enfants;
+        for (const QString &chemin : {reel, lien}) {
+            auto *p = new QProcess(this);
+            p->start(QCoreApplication::applicationFilePath(), {"--enfant", chemin, QString::number(n)});
+            enfants.append(p);
+        }
+        for (QProcess *p : enfants) {
+            QVERIFY(p->waitForFinished(240000));
+            QCOMPARE(p->exitCode(), 0);
+            delete p;
+        }
+        QCOMPARE(lit(reel + "/compteur.txt"), QByteArray::number(2 * n) + "\r\n");
+    }
+
 private:
     QString m_avant;
 };
 
-QTEST_MAIN(TstClasse)
+// "--enfant FOLDER N": adds 1 to the counter of FOLDER N times, each time
+// reading and writing it back under its lock.
+int enfant(const QString &dossier, int n)
+{
+    if (!QDir::setCurrent(dossier))
+        return 2;
+    for (int i = 0; i < n; ++i) {
+        const int err = reecrit("compteur.txt", [](const QStringList &v) {
+            return QStringList{QString::number(v.value(0).toInt() + 1)};
+        });
+        if (err)
+            return 1;
+    }
+    return 0;
+}
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc == 4 && QByteArray(argv[1]) == "--enfant")
+        return enfant(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt());
+    TstClasse essai;
+    return QTest::qExec(&essai, argc, argv);
+}
 #include "tst_classe.moc"
