@@ -1,4 +1,5 @@
-# Run by CPack on the package's staging folder, before the .deb is made.
+# Run by CPack on the package's staging folder, before the .deb is made
+# (file(COPY), not file(INSTALL), which would add DESTDIR a second time).
 # The class's own files go into "classe-modele" (copied into each new
 # class folder on first start), and the menu entry, icons, man page and
 # commands are added in the usual system places.
@@ -15,11 +16,11 @@ foreach(nom systeme.gen elvactif.res depart.fic systeme.prx operatio.prx systeme
     endif()
 endforeach()
 
-file(INSTALL "${CPACK_TREMPLIN_SOURCES}/tremplin.desktop" DESTINATION "${racine}/usr/share/applications")
-file(INSTALL "${CPACK_TREMPLIN_SOURCES}/tremplin.svg" DESTINATION "${racine}/usr/share/icons/hicolor/scalable/apps")
+file(COPY "${CPACK_TREMPLIN_SOURCES}/tremplin.desktop" DESTINATION "${racine}/usr/share/applications")
+file(COPY "${CPACK_TREMPLIN_SOURCES}/tremplin.svg" DESTINATION "${racine}/usr/share/icons/hicolor/scalable/apps")
 file(GLOB tailles RELATIVE "${CPACK_TREMPLIN_ICONES}" "${CPACK_TREMPLIN_ICONES}/*x*")
 foreach(t ${tailles})
-    file(INSTALL "${CPACK_TREMPLIN_ICONES}/${t}/tremplin.png" DESTINATION "${racine}/usr/share/icons/hicolor/${t}/apps")
+    file(COPY "${CPACK_TREMPLIN_ICONES}/${t}/tremplin.png" DESTINATION "${racine}/usr/share/icons/hicolor/${t}/apps")
 endforeach()
 
 file(MAKE_DIRECTORY "${racine}/usr/share/man/fr/man1")
@@ -29,7 +30,7 @@ if(r)
     message(FATAL_ERROR "gzip : ${r}")
 endif()
 # The page is in French only: also where "man" looks without a French locale.
-file(INSTALL "${racine}/usr/share/man/fr/man1/tremplin-resultats.1.gz" DESTINATION "${racine}/usr/share/man/man1")
+file(COPY "${racine}/usr/share/man/fr/man1/tremplin-resultats.1.gz" DESTINATION "${racine}/usr/share/man/man1")
 
 file(MAKE_DIRECTORY "${racine}/usr/bin")
 foreach(commande tremplin tremplin-resultats)

@@ -28,11 +28,14 @@ done
 grep -q " ./usr/bin/tremplin -> /opt/tremplin/tremplin\$" "$essai/contenu.txt" || echec "lien /usr/bin/tremplin"
 grep -q " ./usr/bin/tremplin-resultats -> /opt/tremplin/tremplin-resultats\$" "$essai/contenu.txt" \
     || echec "lien /usr/bin/tremplin-resultats"
+# Nothing outside /opt/tremplin and /usr.
+autres=$(awk '{print $6}' "$essai/contenu.txt" | grep -v -e '^\./$' -e '^\./opt/' -e '^\./usr/' || true)
+[ -z "$autres" ] || echec "fichiers hors de /opt et /usr : $autres"
 # The class's own files are only in the model folder.
 if grep -q " ./opt/tremplin/systeme.gen\$" "$essai/contenu.txt"; then echec "systeme.gen hors du modèle"; fi
 
 # Dependencies found by dpkg-shlibdeps, French description.
-dpkg-deb -f "$deb" Depends | grep -q "libqt6widgets6" || echec "dépendances : $(dpkg-deb -f "$deb" Depends)"
+dpkg-deb -f "$deb" Depends | grep -q "libqt6widgets6.*qt6-qpa-plugins\|qt6-qpa-plugins.*libqt6widgets6" || echec "dépendances : $(dpkg-deb -f "$deb" Depends)"
 dpkg-deb -f "$deb" Description | grep -q "élèves" || echec "description"
 
 # Unpacked into a scratch root: menu entry, then the launcher on a new class.
