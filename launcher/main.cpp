@@ -1,12 +1,15 @@
 #include "navigation.h"
 
+#include "classe.h"
 #include "echelle.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
+#include <QTextStream>
 #include <QTimer>
+#include <QWidget>
 
 namespace {
 // The launcher's window icon: a yellow springboard on blue.
@@ -29,11 +32,25 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     cadre::installeSubstitutionsPolices();
+    // Work in the class folder (laid out on first start).
+    if (!cadre::classe::entreDansClasse())
+        return 1;
     app.setWindowIcon(iconeLanceur());
     // The launcher ends only by its own decision (Quitter, a program
     // started, a missing file), never because a page closed on its way
     // to the next one.
     app.setQuitOnLastWindowClosed(false);
     QTimer::singleShot(0, &app, &lanceur::demarreLanceur);
+    // --essai-demarrage (checks of an installed package): some seconds
+    // after the start, writes the names of the windows shown and ends.
+    if (app.arguments().contains(QStringLiteral("--essai-demarrage"))) {
+        QTimer::singleShot(4000, &app, [] {
+            QTextStream sortie(stdout);
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (w->isVisible())
+                    sortie << "fenetre " << w->objectName() << '\n';
+            QCoreApplication::exit(0);
+        });
+    }
     return app.exec();
 }

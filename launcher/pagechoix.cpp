@@ -1,6 +1,7 @@
 #include "pagechoix.h"
 
 #include "boutonmultiligne.h"
+#include "classe.h"
 #include "controles.h"
 #include "echelle.h"
 #include "etat.h"
@@ -226,7 +227,7 @@ void Depart3::charge()
         const QString nom = m_catalogue.noms.value(i);
         QPixmap image;
         if (!nom.isEmpty())
-            image.load(lecteurs::chemin(nomIcone(nom)));
+            image.load(cadre::classe::cheminLecture(nomIcone(nom)));
         c->montre(nom, image);
         c->show();
     }

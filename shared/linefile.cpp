@@ -1,5 +1,6 @@
 #include "linefile.h"
 
+#include "classe.h"
 #include "codepage.h"
 #include "linefile_verrou.h"
 
@@ -61,7 +62,7 @@ int erreurOuverture(const QString &chemin, QFileDevice::FileError e)
 int litOctets(const QString &nom, QByteArray &contenu)
 {
     int err = erreur::Aucune;
-    const QString chemin = lecteurs::chemin(nom, &err);
+    const QString chemin = classe::cheminLecture(nom, &err);
     if (err)
         return err;
     QFileInfo fi(chemin);
@@ -306,7 +307,7 @@ int creeVide(const QString &nom) { return ecritTout(nom, {}); }
 bool existe(const QString &nom)
 {
     int err = erreur::Aucune;
-    const QString chemin = lecteurs::chemin(nom, &err);
+    const QString chemin = classe::cheminLecture(nom, &err);
     return !err && QFileInfo(chemin).isFile();
 }
 

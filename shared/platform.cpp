@@ -1,5 +1,6 @@
 #include "platform.h"
 
+#include "classe.h"
 #include "imprimantepage.h"
 
 #include <QApplication>
@@ -79,10 +80,11 @@ public:
         QString nom = nomFichier;
         if (nom.endsWith(QStringLiteral(".exe"), Qt::CaseInsensitive))
             nom.chop(4);
-        // Only a bare name of the current folder may be started.
+        // Only a bare name may be started, and only the executable beside
+        // the running one: never a file of the class folder or of the path.
         if (nom.isEmpty() || nom.contains(QLatin1Char('/')) || nom.contains(QLatin1Char('\\')))
             return false;
-        const QString chemin = QDir::current().absoluteFilePath(nom);
+        const QString chemin = QDir(classe::dossierProgrammes()).absoluteFilePath(nom);
         if (!QFileInfo(chemin).isExecutable())
             return false;
         return QProcess::startDetached(chemin, {}, QDir::currentPath());

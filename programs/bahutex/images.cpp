@@ -1,5 +1,6 @@
 #include "images.h"
 
+#include "classe.h"
 #include "echelle.h"
 #include "jeu.h"
 #include "linefile.h"
@@ -14,7 +15,7 @@ namespace bahutex {
 QPixmap chargeImage(const QString &nom, QStringList *manquantes)
 {
     QPixmap image;
-    const QString chemin = cadre::lecteurs::chemin(nom);
+    const QString chemin = cadre::classe::cheminLecture(nom);
     if (QFileInfo(chemin).isFile())
         image.load(chemin);
     if (image.isNull() && manquantes && !manquantes->contains(nom))

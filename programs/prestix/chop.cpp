@@ -1,5 +1,6 @@
 #include "chop.h"
 
+#include "classe.h"
 #include "controles.h"
 #include "coquille.h"
 #include "drives.h"
@@ -76,7 +77,7 @@ ChOp::ChOp(QWidget *parent) : QWidget(parent)
     cadre::echelle::redimensionne(this, 1);
 
     // The grid picture; without it the levels are written on white.
-    const QString chemin = cadre::lecteurs::chemin(kFichierGrille);
+    const QString chemin = cadre::classe::cheminLecture(kFichierGrille);
     const QImage image(chemin, "BMP");
     if (image.isNull()) {
         cadre::plateforme::messages().montre(QStringLiteral("L'image \"%1\" est absente ou illisible.").arg(kFichierGrille),

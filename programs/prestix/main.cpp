@@ -1,4 +1,5 @@
 // The mental-arithmetic drill: 104 ready-made operation types at 10 speeds.
+#include "classe.h"
 #include "echelle.h"
 #include "navigation.h"
 
@@ -11,6 +12,9 @@ int main(int argc, char *argv[])
     // frame), not when pages are swapped.
     QApplication::setQuitOnLastWindowClosed(false);
     cadre::installeSubstitutionsPolices();
+    // Work in the class folder (laid out on first start).
+    if (!cadre::classe::entreDansClasse())
+        return 1;
     QApplication::setFont(cadre::fontDesign(QStringLiteral("MS Sans Serif"), 8.25));
     prestix::installeNavigation();
     prestix::ouvrePage(prestix::PageAccueil);

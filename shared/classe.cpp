@@ -1,0 +1,143 @@
+#include "classe.h"
+
+#include "drives.h"
+#include "platform.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace cadre::classe {
+namespace {
+
+const QString kMarque = QStringLiteral("systeme.gen");
+const QString kModele = QStringLiteral("classe-modele");
+
+QString &programmesImpose()
+{
+    static QString s;
+    return s;
+}
+
+// First line of the setting file, blanks dropped; empty when unreadable.
+QString premiereLigne(const QString &chemin)
+{
+    QFile f(chemin);
+    if (chemin.isEmpty() || !f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    return QString::fromUtf8(f.readLine(4096)).trimmed();
+}
+
+} // namespace
+
+Sources sourcesDuSysteme()
+{
+    Sources s;
+    s.environnement = qEnvironmentVariable("TREMPLIN_CLASSE");
+    s.fichierReglage = QStringLiteral("/etc/tremplin/classe");
+    s.dossierProgrammes = dossierProgrammes();
+    const QString donnees = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    s.dossierUtilisateur = donnees.isEmpty() ? QString() : QDir(donnees).filePath(QStringLiteral("tremplin/classe"));
+    return s;
+}
+
+Choix resout(const Sources &s)
+{
+    // A relative folder would depend on where the program was started.
+    if (!s.environnement.trimmed().isEmpty() && QDir::isAbsolutePath(s.environnement.trimmed()))
+        return {QDir::cleanPath(s.environnement.trimmed()), Origine::Environnement};
+    const QString reglage = premiereLigne(s.fichierReglage);
+    if (!reglage.isEmpty() && QDir::isAbsolutePath(reglage))
+        return {QDir::cleanPath(reglage), Origine::Reglage};
+    if (!s.dossierProgrammes.isEmpty() && QFileInfo(QDir(s.dossierProgrammes).filePath(kMarque)).isFile())
+        return {QDir::cleanPath(s.dossierProgrammes), Origine::Installation};
+    return {QDir::cleanPath(s.dossierUtilisateur), Origine::Utilisateur};
+}
+
+const QStringList &fichiersDeClasse()
+{
+    // "systeme.gen" comes last: a layout cut short is finished next time.
+    static const QStringList f{QStringLiteral("elvactif.res"), QStringLiteral("depart.fic"),
+                               QStringLiteral("systeme.prx"), QStringLiteral("operatio.prx"),
+                               QStringLiteral("systeme.mza"), kMarque};
+    return f;
+}
+
+QString dossierModele(const QString &dossierProgrammes)
+{
+    const QString modele = QDir(dossierProgrammes).filePath(kModele);
+    return QFileInfo(modele).isDir() ? modele : dossierProgrammes;
+}
+
+bool prepare(const QString &dossier, const QString &modele, QString *message)
+{
+    const QDir d(dossier);
+    if (QFileInfo(d.filePath(kMarque)).exists())
+        return true;
+    if (!QDir().mkpath(dossier)) {
+        if (message)
+            *message = QStringLiteral("Impossible de créer le dossier de la classe %1.").arg(dossier);
+        return false;
+    }
+    for (const QString &nom : fichiersDeClasse()) {
+        const QString source = QDir(modele).filePath(nom);
+        const QString cible = d.filePath(nom);
+        if (!QFileInfo(source).isFile() || QFileInfo(cible).exists())
+            continue;
+        if (!QFile::copy(source, cible)) {
+            if (message)
+                *message = QStringLiteral("Impossible d'écrire %1 dans le dossier de la classe %2.").arg(nom, dossier);
+            return false;
+        }
+        // The installed copy may be read-only; the class's own must not be.
+        QFile(cible).setPermissions(QFile(cible).permissions() | QFileDevice::WriteOwner | QFileDevice::WriteGroup);
+    }
+    return true;
+}
+
+bool entreDansClasse()
+{
+    const Sources s = sourcesDuSysteme();
+    const Choix c = resout(s);
+    QString message;
+    bool ok = !c.dossier.isEmpty();
+    if (!ok)
+        message = QStringLiteral("Aucun dossier de la classe : définissez TREMPLIN_CLASSE.");
+    if (ok && c.origine != Origine::Installation)
+        ok = prepare(c.dossier, dossierModele(s.dossierProgrammes), &message);
+    if (ok && !QDir::setCurrent(c.dossier)) {
+        ok = false;
+        message = QStringLiteral("Le dossier de la classe %1 est inaccessible.").arg(c.dossier);
+    }
+    if (!ok)
+        plateforme::messages().montre(message, QStringLiteral("DOSSIER DE LA CLASSE"), Boutons::OK);
+    return ok;
+}
+
+QString dossierProgrammes()
+{
+    if (!programmesImpose().isEmpty())
+        return programmesImpose();
+    return QCoreApplication::applicationDirPath();
+}
+
+void definitDossierProgrammes(const QString &dossier) { programmesImpose() = dossier; }
+
+QString cheminLecture(const QString &nom, int *err)
+{
+    int e = erreur::Aucune;
+    const QString chemin = lecteurs::chemin(nom, &e);
+    if (err)
+        *err = e;
+    if (e || lecteurs::surLecteurA(nom) || QFileInfo::exists(chemin))
+        return chemin;
+    const QString court = nom.startsWith(QLatin1String("c:"), Qt::CaseInsensitive) ? nom.mid(2) : nom;
+    if (court.isEmpty() || QDir::isAbsolutePath(court))
+        return chemin;
+    const QString aCote = QDir(dossierProgrammes()).filePath(court);
+    return QFileInfo::exists(aCote) ? aCote : chemin;
+}
+
+} // namespace cadre::classe

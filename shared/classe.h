@@ -1,0 +1,67 @@
+// The class folder: the files that pupils and teacher write (settings,
+// pupil list, active pupil, results, the programs' own settings and
+// records). It is what a classroom shares between its machines.
+//
+// Every program takes it, in this order, from
+//   1. the environment variable TREMPLIN_CLASSE;
+//   2. the first line of the system setting file /etc/tremplin/classe;
+//   3. the folder of the executables when it already holds "systeme.gen"
+//      (an installation folder laid out as one piece, as ./installation);
+//   4. otherwise the user's data folder, ~/.local/share/tremplin/classe.
+// A new class folder is laid out from the installed files on first start
+// (from the subfolder "classe-modele" of the executables' folder, or from
+// that folder itself); a folder that holds "systeme.gen" is never touched.
+// The programs then work in it as their current folder. Their read-only
+// files (pictures, texts, themes) are found beside the executables when
+// the class folder does not hold them.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace cadre::classe {
+
+// Where the class folder may come from.
+struct Sources {
+    QString environnement;     // value of TREMPLIN_CLASSE
+    QString fichierReglage;    // path of the system setting file
+    QString dossierProgrammes; // folder of the executables
+    QString dossierUtilisateur; // the user's own default
+};
+
+enum class Origine { Environnement, Reglage, Installation, Utilisateur };
+
+struct Choix {
+    QString dossier;
+    Origine origine = Origine::Utilisateur;
+};
+
+// The sources of this machine and this process.
+Sources sourcesDuSysteme();
+// Picks the class folder from the sources, in the order above.
+Choix resout(const Sources &s);
+
+// The files a new class folder receives from the installation;
+// "systeme.gen" is the last one copied, its presence marks a folder laid out.
+const QStringList &fichiersDeClasse();
+// Folder holding the installed copies of those files.
+QString dossierModele(const QString &dossierProgrammes);
+// Lays out `dossier` from `modele` unless it already holds "systeme.gen";
+// never replaces a file. Returns false with a French message on failure.
+bool prepare(const QString &dossier, const QString &modele, QString *message = nullptr);
+
+// Start of every program: resolves the class folder, lays it out when new
+// and makes it the current folder. On failure shows a message and returns
+// false; the program then ends.
+bool entreDansClasse();
+
+// Folder of the running executable (tests may set another one).
+QString dossierProgrammes();
+void definitDossierProgrammes(const QString &dossier);
+
+// Path to read a file named by its system name ("a:x", "c:x", "x"): the
+// file of the class folder, otherwise the one of the same name beside the
+// executables. Drive A names are never looked for elsewhere.
+QString cheminLecture(const QString &nom, int *err = nullptr);
+
+} // namespace cadre::classe
