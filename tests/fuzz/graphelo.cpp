@@ -20,11 +20,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (lu.ok()) {
         graphelo::defautsTexte(lu.texte);
         QList<int> longueurs;
-        for (const QString &l : lu.texte.lignes)
+        for (const QString &l : lu.texte.lignesTexte)
             longueurs << l.size();
         graphelo::ecritNumerosCrochets(lu.texte);
         for (int i = 0; i < longueurs.size(); ++i)
-            if (lu.texte.lignes.at(i).size() != longueurs.at(i))
+            if (lu.texte.lignesTexte.at(i).size() != longueurs.at(i))
                 fuzz::echec("numéros de crochets : ligne allongée");
     }
 
