@@ -195,6 +195,16 @@ QByteArray composeValeurs(const QStringList &valeurs)
     return b;
 }
 
+QByteArray composeLignes(const QStringList &lignes)
+{
+    QByteArray b;
+    for (const QString &l : lignes) {
+        b.append(vers1252(l));
+        b.append("\r\n");
+    }
+    return b;
+}
+
 Lecture litValeurs(const QString &nom)
 {
     Lecture l;

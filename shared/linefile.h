@@ -19,6 +19,9 @@ namespace cadre {
 QStringList decoupeValeurs(const QByteArray &contenu);
 // The text of a line file holding these values.
 QByteArray composeValeurs(const QStringList &valeurs);
+// The text of a file read line by line (litLignes): each line as it is,
+// never quoted, CR LF.
+QByteArray composeLignes(const QStringList &lignes);
 
 struct Lecture {
     int erreur = erreur::Aucune;

@@ -53,7 +53,7 @@ bool verifie1252(const QString &chemin, const QStringList &lignes)
     return true;
 }
 
-bool ecrit(const QString &chemin, const QStringList &lignes)
+bool ecrit(const QString &chemin, const QByteArray &contenu)
 {
     QDir().mkpath(QFileInfo(chemin).absolutePath());
     QFile f(chemin);
@@ -61,7 +61,7 @@ bool ecrit(const QString &chemin, const QStringList &lignes)
         erreurs() << chemin << " : écriture impossible\n";
         return false;
     }
-    return f.write(cadre::composeValeurs(lignes)) >= 0;
+    return f.write(contenu) >= 0;
 }
 
 int compileTheme(const QString &source, const QString &dest)
@@ -74,7 +74,8 @@ int compileTheme(const QString &source, const QString &dest)
         erreurs() << lexo::messageErreur(source, l) << "\n";
         return 1;
     }
-    return ecrit(dest, lignes) ? 0 : 1;
+    // A theme is read line by line: its lines are written as they are.
+    return ecrit(dest, cadre::composeLignes(lignes)) ? 0 : 1;
 }
 
 // The accented letters of the titles, as the DOS code page writes them.
@@ -131,7 +132,7 @@ int compileTitres(const QString &source, const QString &dest)
                   << "\n";
         return 1;
     }
-    return ecrit(dest, valeurs) ? 0 : 1;
+    return ecrit(dest, cadre::composeValeurs(valeurs)) ? 0 : 1;
 }
 } // namespace
 

@@ -2,6 +2,7 @@
 // the new pupil's section, the information pages, the imposed revision,
 // the text list with its done marks, the summary and detailed view, the
 // end-of-work buttons, and a store that fails.
+#include "records.h"
 #include "graphelo1.h"
 #include "graphelo2.h"
 #include "graphelo4.h"
@@ -70,7 +71,7 @@ void TstPages::accueilNouvelEleve()
     QCOMPARE(page.findChild<QLabel *>("lblVersion")->text(), QString("GRAPHELO - Version du 13/12/2026"));
     QCOMPARE(page.findChild<QLabel *>("LBLTitre")->text(), QString(" Graphelotes"));
     QCOMPARE(page.cmdVersTravail()->text(), QString("LEA. Clique ici pour travailler."));
-    QCOMPARE(g.inst.lit("elvactif.res"), QByteArray("LEA\r\nsecret\r\n0\r\n"));
+    QCOMPARE(g.inst.lit(cadre::fichierElvActif(QString())), QByteArray("LEA\r\nsecret\r\n0\r\n"));
     QCOMPARE(etatGraphelo().donnees.etiquettes.size(), 51);
     page.show();
     page.cmdVersTravail_Click();
@@ -365,7 +366,7 @@ void TstPages::finDeTravail()
     QVERIFY(!page.isVisible());
     QTRY_VERIFY(!garde || !garde->isVisible());
     QCOMPARE(g.inst.demarreur->demarres, demarres);
-    QCOMPARE(g.inst.lit("elvactif.res"), elvactif);
+    QCOMPARE(g.inst.lit(cadre::fichierElvActif(QString())), elvactif);
     QTRY_COMPARE(g.pagesOuvertes, pages);
 }
 
