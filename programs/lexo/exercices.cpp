@@ -36,7 +36,7 @@ QStringList motsTries(const Theme &t)
     QStringList r;
     for (const MotEtudie &m : t.mots)
         r << m.mot;
-    QCollator ordre(QLocale(QLocale::French));
+    const QCollator ordre{QLocale(QLocale::French)};
     std::sort(r.begin(), r.end(), [&ordre](const QString &a, const QString &b) { return ordre.compare(a, b) < 0; });
     return r;
 }
