@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+Q_DECLARE_METATYPE(lexo::Compteurs)
+
 using namespace lexo;
 
 namespace {
@@ -238,6 +240,5 @@ private slots:
     }
 };
 
-Q_DECLARE_METATYPE(lexo::Compteurs)
 QTEST_MAIN(TstExercices)
 #include "tst_exercices.moc"
