@@ -37,6 +37,8 @@ ctest --output-on-failure -j"$(nproc)"
 artefacts="$racine/build-verif/fuzz-artefacts"
 mkdir -p "$artefacts"
 for cible in "$racine"/build-verif/tests/fuzz/fuzz_*; do
+    # Only the programs: the build also leaves folders named fuzz_*_autogen.
+    [ -f "$cible" ] && [ -x "$cible" ] || continue
     nom=$(basename "$cible" | sed 's/^fuzz_//')
     nouveau="$racine/build-verif/fuzz-corpus/$nom"
     mkdir -p "$nouveau"
