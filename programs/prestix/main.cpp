@@ -1,22 +1,8 @@
 // The mental-arithmetic drill: 104 ready-made operation types at 10 speeds.
-#include "classe.h"
-#include "echelle.h"
+#include "demarrage.h"
 #include "navigation.h"
-
-#include <QApplication>
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    // The program ends when the pupil leaves it (quit menu or end-of-work
-    // frame), not when pages are swapped.
-    QApplication::setQuitOnLastWindowClosed(false);
-    cadre::installeSubstitutionsPolices();
-    // Work in the class folder (laid out on first start).
-    if (!cadre::classe::entreDansClasse())
-        return 1;
-    QApplication::setFont(cadre::fontDesign(QStringLiteral("MS Sans Serif"), 8.25));
-    prestix::installeNavigation();
-    prestix::ouvrePage(prestix::PageAccueil);
-    return app.exec();
+    return cadre::demarreProgramme(argc, argv, prestix::installeNavigation, prestix::PageAccueil);
 }
