@@ -303,13 +303,22 @@ int ajoute(const QString &nom, const QStringList &valeurs)
     Verrou verrou(chemin);
     if (!verrou.ok())
         return erreur::PermissionRefusee;
-    QFile f(chemin);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
-        return erreurOuverture(chemin, f.error());
-    const QByteArray contenu = composeValeurs(valeurs);
-    if (f.write(contenu) != contenu.size() || !f.flush())
-        return erreur::DisqueSature;
-    return erreur::Aucune;
+    // The old content and the new values are written beside the file and
+    // renamed over it, as a whole write is: a reader that does not take the
+    // lock sees the file before or after the append, never a record cut at
+    // a page boundary of a write in progress, nor one cut by a power failure.
+    QByteArray contenu;
+    if (QFileInfo::exists(chemin)) {
+        QFile f(chemin);
+        if (!f.open(QIODevice::ReadOnly))
+            return erreurOuverture(chemin, f.error());
+        contenu = f.readAll();
+    }
+    // A last line written by hand without its line end keeps its value.
+    if (!contenu.isEmpty() && !contenu.endsWith('\n') && !contenu.endsWith('\r'))
+        contenu.append("\r\n");
+    contenu.append(composeValeurs(valeurs));
+    return ecritOctetsSansVerrou(chemin, contenu);
 }
 
 int creeVide(const QString &nom) { return ecritTout(nom, {}); }

@@ -2,8 +2,9 @@
 // Reading: a value ends at a comma or at the end of its line, blanks around
 // it are dropped, a value opening with a double quote runs to the next one.
 // Writing: whole write, append, create empty, each under a lock of the
-// whole file. A whole write replaces the old content in one step (written
-// beside, then renamed), so an interrupted write never leaves a file cut.
+// whole file. A whole write and an append replace the old content in one
+// step (written beside, then renamed), so an interrupted write never leaves
+// a file cut and a reader without the lock never sees half a write.
 #pragma once
 
 #include "drives.h"

@@ -157,6 +157,10 @@ void TstFichiers::ecrituresEnCRLF()
     // An append creates a missing file.
     QCOMPARE(ajoute("neuf.res", {"X"}), 0);
     QCOMPARE(inst.lit("neuf.res"), QByteArray("X\r\n"));
+    // A last line typed by hand without its line end keeps its own value.
+    inst.ecrit("main.res", "LEA\r\ncodeLEA");
+    QCOMPARE(ajoute("main.res", {"PAUL", "codePAUL"}), 0);
+    QCOMPARE(litValeurs("main.res").valeurs, (QStringList{"LEA", "codeLEA", "PAUL", "codePAUL"}));
 }
 
 void TstFichiers::octets1252Conserves()
