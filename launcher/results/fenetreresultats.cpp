@@ -20,17 +20,25 @@
 namespace resultats {
 namespace {
 
-// The window is laid out at the design scale (15 twips a pixel); its
-// code-set places are in character cells of 120 x 240 twips.
+// The window is laid out in twips at the screen's scale (the factors of
+// the last rescale of a page); its code-set places are in character cells
+// of 120 x 240 twips, so the report fills the window on a large screen.
 constexpr int kTwipsCar = 120;
 constexpr int kTwipsLigne = 240;
 constexpr int kAbandonImpression = 2;
 
-int px(int twips) { return cadre::echelle::enPixels(twips); }
-
 void placeTwips(QWidget *w, int gauche, int haut, int largeur, int hauteur)
 {
-    w->setGeometry(px(gauche), px(haut), px(largeur), px(hauteur));
+    const auto f = cadre::echelle::facteurs();
+    using cadre::echelle::enPixels;
+    w->setGeometry(enPixels(gauche, f.horizontal), enPixels(haut, f.vertical), enPixels(largeur, f.horizontal),
+                   enPixels(hauteur, f.vertical));
+}
+
+// A design font, grown with the character cell.
+QFont policeCellule(const QString &famille, double points, bool gras = false)
+{
+    return cadre::fontDesign(famille, points * cadre::echelle::facteurs().horizontal, gras);
 }
 
 void placeCellules(QWidget *w, int gaucheCar, int hautLignes, int largeurCar, int hauteurLignes)
@@ -60,7 +68,7 @@ QPlainTextEdit *boiteRapport(QWidget *parent, const QString &nom, int gauche, in
     t->setReadOnly(true);
     t->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QFont f = cadre::fontDesign(QStringLiteral("Courier New"), 8.25);
+    QFont f = policeCellule(QStringLiteral("Courier New"), 8.25);
     f.setStyleHint(QFont::Monospace);
     f.setFixedPitch(true);
     t->setFont(f);
@@ -98,7 +106,7 @@ void Resultats::construit()
     m_frame1 = new QGroupBox(QStringLiteral("IMPRESSION"), this);
     m_frame1->setObjectName(QStringLiteral("Frame1"));
     placeTwips(m_frame1, 0, 4800, 2415, 2055);
-    m_frame1->setFont(cadre::fontDesign(QStringLiteral("MS Sans Serif"), 8.25, true));
+    m_frame1->setFont(policeCellule(QStringLiteral("MS Sans Serif"), 8.25, true));
     m_frame1->setAutoFillBackground(true);
     cadre::couleurs(m_frame1, QColor(0x00, 0xFF, 0xFF), QColor(0, 0, 0));
 
@@ -128,7 +136,7 @@ void Resultats::construit()
     m_lstListEx = new QListWidget(this);
     m_lstListEx->setObjectName(QStringLiteral("lstListEx"));
     placeTwips(m_lstListEx, 360, 1560, 855, 450);
-    m_lstListEx->setFont(cadre::fontDesign(QStringLiteral("MS Sans Serif"), 8.25, true));
+    m_lstListEx->setFont(policeCellule(QStringLiteral("MS Sans Serif"), 8.25, true));
     m_lstListEx->hide();
 
     m_lstListElv2 = new QListWidget(this);

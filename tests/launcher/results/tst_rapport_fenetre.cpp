@@ -1,5 +1,6 @@
 // The results window: its three ways in, its character-cell layout, the
 // report boxes, the print options and the print button.
+#include "echelle.h"
 #include "fakes.h"
 #include "fenetreresultats.h"
 #include "rapport.h"
@@ -59,6 +60,8 @@ private slots:
     void parEleve();
     void parEleveEchecs();
     void parExercice();
+    void celluleALEchelle_data();
+    void celluleALEchelle();
     void disquette_data();
     void disquette();
     void disquetteInsereeApresMessage();
@@ -198,6 +201,42 @@ void TstRapportFenetre::parExercice()
     QCOMPARE(inst.boites->vues.first().texte,
              QStringLiteral("Les résultats de CLEO sont absents. Supprimez son nom de la liste."));
     QVERIFY(!boite->toPlainText().contains(QStringLiteral("BAHUTEX ====== BAHUTEX")));
+}
+
+void TstRapportFenetre::celluleALEchelle_data()
+{
+    QTest::addColumn<QSize>("ecran");
+    QTest::addColumn<QRect>("place");
+    QTest::newRow("640 x 480") << QSize(640, 480) << QRect(160, 0, 480, 448);
+    QTest::newRow("1280 x 960") << QSize(1280, 960) << QRect(320, 0, 960, 896);
+    QTest::newRow("1920 x 1080") << QSize(1920, 1080) << QRect(480, 0, 1440, 1008);
+}
+
+// The character cell follows the screen's scale: the report box keeps its
+// 60 x 28 cells, its font grows with them, and a full report line still
+// fits without a horizontal scroll.
+void TstRapportFenetre::celluleALEchelle()
+{
+    QFETCH(QSize, ecran);
+    QFETCH(QRect, place);
+    tests::Installation inst;
+    classe(inst);
+    inst.ecran->taille = ecran;
+    QWidget page;
+    cadre::echelle::redimensionne(&page);
+    Resultats w(resultats::ParExercice);
+    w.show();
+    auto *liste = enfant<QListWidget>(w, "lstListEx");
+    QTRY_VERIFY(liste->isVisible());
+    clique(liste, 1);
+    auto *boite = enfant<QPlainTextEdit>(w, "txtResultEx");
+    QCOMPARE(boite->geometry(), place);
+    const double facteur = ecran.width() / 640.0;
+    QCOMPARE(boite->font().pointSizeF(), 8.25 * facteur);
+    QCOMPARE(liste->font().pointSizeF(), 8.25 * facteur);
+    const QFontMetricsF m(boite->font());
+    QVERIFY(m.horizontalAdvance(QString(58, u'=')) < boite->viewport()->width());
+    QVERIFY(m.horizontalAdvance(QString(58, u'=')) > boite->viewport()->width() * 0.7);
 }
 
 void TstRapportFenetre::disquette_data()
