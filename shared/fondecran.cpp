@@ -3,8 +3,10 @@
 #include "echelle.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QPainter>
 #include <QPointer>
+#include <QWindow>
 
 namespace cadre {
 
@@ -37,6 +39,12 @@ QWidget *FondEcran::afficheEtCharge(const std::function<QWidget *()> &charge, bo
     auto *ecran = new FondEcran(redimensionner);
     ecran->setAttribute(Qt::WA_DeleteOnClose);
     ecran->showMaximized();
+    // Until the window manager has shown it (a moment at most), so that the
+    // first page is scaled to the inside of a maximised window.
+    QElapsedTimer attente;
+    attente.start();
+    while (!ecran->windowHandle()->isExposed() && attente.elapsed() < 500)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     ecran->repaint();
     QCoreApplication::processEvents();
     QPointer<FondEcran> garde(ecran);

@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QSysInfo>
 #include <QTime>
+#include <QWindow>
 
 #include <memory>
 #include <random>
@@ -110,11 +111,26 @@ private:
 
 class VraiEcran : public ScreenInfo {
 public:
+    // The inside of a maximised page: the screen less its panels, less the
+    // frame (title bar, borders) a window manager puts around a maximised
+    // window, learned from a page already shown. Without a window manager
+    // a page fills the whole screen.
     QSize taillePixels() override
     {
-        if (QScreen *s = QGuiApplication::primaryScreen())
-            return s->geometry().size();
-        return QSize(640, 480);
+        QScreen *s = QGuiApplication::primaryScreen();
+        if (!s)
+            return QSize(640, 480);
+        QSize t = s->availableGeometry().size();
+        for (QWindow *w : QGuiApplication::topLevelWindows()) {
+            if (!w->isExposed() || !(w->windowStates() & Qt::WindowMaximized))
+                continue;
+            const QMargins m = w->frameMargins();
+            if (!m.isNull()) {
+                t = t.shrunkBy(m);
+                break;
+            }
+        }
+        return t.isEmpty() ? s->geometry().size() : t;
     }
 };
 
