@@ -4,6 +4,7 @@
 #include "echelle.h"
 #include "etat.h"
 #include "boutonmultiligne.h"
+#include "classe.h"
 #include "navigation.h"
 #include "platform.h"
 #include "records.h"
@@ -110,8 +111,29 @@ bool Desinsta::eventFilter(QObject *o, QEvent *e)
     return QWidget::eventFilter(o, e);
 }
 
+// True when the programs live in the class folder itself (a folder laid
+// out as one piece); a system package keeps them elsewhere.
+bool installationEnUnDossier()
+{
+    const QString programmes = QFileInfo(cadre::classe::dossierProgrammes()).canonicalFilePath();
+    return !programmes.isEmpty() && programmes == QFileInfo(QDir::currentPath()).canonicalFilePath();
+}
+
 void Desinsta::cmdDesInstal_Click()
 {
+    // Installed by a package, the programs are the system's to remove, and
+    // wiping the class folder would only erase the pupils' work.
+    if (!installationEnUnDossier()) {
+        boites().montre(QStringLiteral("Les logiciels Sorbel ont été installés sur cet ordinateur par un paquet,")
+                            + QStringLiteral(" dans le dossier ")
+                            + QDir::toNativeSeparators(cadre::classe::dossierProgrammes())
+                            + QStringLiteral(". Pour les désinstaller, l'administrateur de l'ordinateur tape la")
+                            + QStringLiteral(" commande « apt remove tremplin ». Les fichiers de la classe (dossier ")
+                            + QDir::toNativeSeparators(QDir::currentPath())
+                            + QStringLiteral(") ne sont pas effacés."),
+                        QStringLiteral("DESINSTALLATION DES LOGICIELS SORBEL"), Boutons::OK);
+        return;
+    }
     const Bouton b = boites().montre(
         QStringLiteral("Cela signifie que tous les logiciels Sorbel vont être effacés du")
             + QStringLiteral(" disque dur. Souhaitez-vous vraiment effacer ces logiciels ?"),

@@ -1,5 +1,6 @@
 // The uninstall page, run in a temporary installation folder.
 #include "pageaccueil.h"
+#include "classe.h"
 #include "desinsta.h"
 #include "etat.h"
 #include "fakes.h"
@@ -38,11 +39,17 @@ struct Montage {
         QFile(dehors.filePath("garde.txt")).open(QIODevice::WriteOnly);
         QFile::link(dehors.filePath("garde.txt"), "lien");
         QFile::link(dehors.path(), "lienDossier");
+        // The programs live in the folder itself, as in ./installation.
+        cadre::classe::definitDossierProgrammes(QDir::currentPath());
         accueil = new Depart1;
         accueil->show();
         page = ouvreDesinsta(accueil);
     }
-    ~Montage() { delete accueil.data(); }
+    ~Montage()
+    {
+        delete accueil.data();
+        cadre::classe::definitDossierProgrammes(QString());
+    }
 
     template<typename T = QWidget>
     T *w(const char *nom) const { return page->findChild<T *>(QString::fromLatin1(nom)); }
@@ -90,6 +97,7 @@ private slots:
     void fichierQuiResiste();
     void codeSuitLeCodeEnseignant();
     void dossierQuiNEstPasUneInstallation();
+    void installationParPaquet();
     void retour();
 };
 
@@ -219,6 +227,23 @@ void TstDesinsta::dossierQuiNEstPasUneInstallation()
     QVERIFY(!m.w("fraDesInstal")->isVisible());
     QVERIFY(m.inst.existe("tremplin"));
     QVERIFY(m.page->isVisible());
+    QCOMPARE(m.inst.demarreur->fins, 0);
+}
+
+// Programs installed by a package: the page says how to remove them and
+// never wipes the class folder.
+void TstDesinsta::installationParPaquet()
+{
+    Montage m;
+    QTemporaryDir programmes;
+    cadre::classe::definitDossierProgrammes(programmes.path());
+    m.lance();
+    QCOMPARE(m.titres(), QStringList{"DESINSTALLATION DES LOGICIELS SORBEL"});
+    const QString texte = m.inst.boites->vues.last().texte;
+    QVERIFY(texte.contains(QString("« apt remove tremplin »")));
+    QVERIFY(texte.contains(programmes.path()));
+    QVERIFY(!m.w("fraDesInstal")->isVisible());
+    QVERIFY(m.rienDEfface());
     QCOMPARE(m.inst.demarreur->fins, 0);
 }
 
