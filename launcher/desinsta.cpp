@@ -198,6 +198,18 @@ bool Desinsta::effaceInstallation(const QString &dossier)
             boites().montre(QStringLiteral("Impossible d'effacer ") + nom, QStringLiteral("FICHIER NON EFFACE"),
                             Boutons::OK);
     }
+    // The machines' active-pupil files are the launcher's own too; their
+    // folders go once empty.
+    const QDir postes(d.filePath(cadre::kDossierPostes));
+    if (!QFileInfo(postes.path()).isSymLink()) {
+        for (const QFileInfo &poste : postes.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
+            const QDir p(poste.filePath());
+            for (const QString &nom : fichiersDuDossier(p.path()))
+                effaceur(p.filePath(nom));
+            postes.rmdir(poste.fileName());
+        }
+        d.rmdir(cadre::kDossierPostes);
+    }
     return true;
 }
 

@@ -36,6 +36,8 @@ struct Montage {
         QDir().mkdir("disquette");
         inst.ecrit("disquette/ANA.res", "r\r\n");
         inst.ecrit(".cache", "h");
+        QDir().mkpath("postes/salle-1");
+        inst.ecrit("postes/salle-1/elvactif.res", "ANA\r\n1\r\n");
         QFile(dehors.filePath("garde.txt")).open(QIODevice::WriteOnly);
         QFile::link(dehors.filePath("garde.txt"), "lien");
         QFile::link(dehors.path(), "lienDossier");
@@ -75,7 +77,7 @@ struct Montage {
         for (const QString &f : kFichiers)
             if (!inst.existe(f))
                 return false;
-        return QFileInfo("lien").isSymLink();
+        return QFileInfo("lien").isSymLink() && inst.existe("postes/salle-1/elvactif.res");
     }
     void verifieGardes() const
     {
@@ -180,6 +182,8 @@ void TstDesinsta::desinstallation()
     // The link is gone, its target stays.
     QVERIFY(!QFileInfo("lien").isSymLink());
     m.verifieGardes();
+    // The machines' active pupils go with their folder.
+    QVERIFY(!QFileInfo::exists("postes"));
     QCOMPARE(m.inst.demarreur->fins, 1);
     QVERIFY(!m.accueil || !m.accueil->isVisible());
 }
