@@ -118,6 +118,15 @@ public:
         return {x, y};
     }
 
+    // Size of a window's inside.
+    QSize tailleDe(Window w)
+    {
+        XWindowAttributes a;
+        if (!XGetWindowAttributes(m_d, w, &a))
+            return taille();
+        return {a.width, a.height};
+    }
+
 private:
     void aspire()
     {
@@ -201,8 +210,9 @@ private:
 // ---------------------------------------------------------------- table
 
 struct Etape {
-    QString verbe; // clic, attend, attendfin, pause
+    QString verbe; // clic, touche, attend, attendfin, pause
     QString titre;
+    QString touche;
     QPoint twips;
     int ms = 0;
 };
@@ -277,6 +287,9 @@ std::optional<QList<Programme>> litTable(const QString &fichier, QString &erreur
             if (e.verbe == QLatin1String("clic") && m.size() == 4) {
                 e.titre = m[1];
                 e.twips = QPoint(m[2].toInt(), m[3].toInt());
+            } else if (e.verbe == QLatin1String("touche") && m.size() == 3) {
+                e.titre = m[1];
+                e.touche = m[2];
             } else if ((e.verbe == QLatin1String("attend") || e.verbe == QLatin1String("attendfin")) && m.size() == 2) {
                 e.titre = m[1];
             } else if (e.verbe == QLatin1String("pause") && m.size() == 2) {
@@ -396,8 +409,9 @@ bool cliqueSur(Ecran &ecran, const QString &titre, QPoint twips)
     const Window w = ecran.cherche(titre);
     if (!w)
         return false;
-    // The pages fill the screen and are laid out on a 9600 x 7200 grid.
-    const QSize s = ecran.taille();
+    // The pages fill the inside of their maximised window and are laid out
+    // on a 9600 x 7200 grid.
+    const QSize s = ecran.tailleDe(w);
     const QPoint o = ecran.origine(w);
     const int x = o.x() + int(twips.x() * double(s.width()) / 9600.0);
     const int y = o.y() + int(twips.y() * double(s.height()) / 7200.0);
@@ -413,6 +427,10 @@ bool faitTour(const Contexte &c, const Programme &p, QString &erreur)
         bool ok = true;
         if (e.verbe == QLatin1String("clic"))
             ok = c.ecran->attend(e.titre, c.delaiMs) && cliqueSur(*c.ecran, e.titre, e.twips);
+        else if (e.verbe == QLatin1String("touche"))
+            // The window of that title (a message box) has the focus.
+            ok = c.ecran->attend(e.titre, c.delaiMs)
+                && QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), e.touche}) == 0;
         else if (e.verbe == QLatin1String("attend"))
             ok = c.ecran->attend(e.titre, c.delaiMs);
         else if (e.verbe == QLatin1String("attendfin"))
