@@ -3,9 +3,10 @@
 #include "echelle.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QPainter>
 #include <QPointer>
+#include <QTimer>
 #include <QWindow>
 
 namespace cadre {
@@ -39,15 +40,23 @@ QWidget *FondEcran::afficheEtCharge(const std::function<QWidget *()> &charge, bo
     auto *ecran = new FondEcran(redimensionner);
     ecran->setAttribute(Qt::WA_DeleteOnClose);
     ecran->showMaximized();
+    QPointer<FondEcran> garde(ecran);
     // Until the window manager has shown it (a moment at most), so that the
     // first page is scaled to the inside of a maximised window.
-    QElapsedTimer attente;
-    attente.start();
-    while (!ecran->windowHandle()->isExposed() && attente.elapsed() < 500)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    ecran->repaint();
+    if (!ecran->windowHandle()->isExposed()) {
+        QEventLoop boucle;
+        QTimer::singleShot(500, &boucle, &QEventLoop::quit);
+        QTimer sonde;
+        QObject::connect(&sonde, &QTimer::timeout, &boucle, [&] {
+            if (!garde || garde->windowHandle()->isExposed())
+                boucle.quit();
+        });
+        sonde.start(5);
+        boucle.exec();
+    }
+    if (garde)
+        garde->repaint();
     QCoreApplication::processEvents();
-    QPointer<FondEcran> garde(ecran);
     QWidget *page = charge();
     if (garde)
         garde->close();
