@@ -82,12 +82,12 @@ void ajouteEleve(Tableau &t, const QString &prefixe, const QString &nom, const Q
     if (e.erreur == cadre::erreur::FichierIntrouvable) {
         t.avis.append(avisResultatsIntrouvables(nom));
         t.erreur = e.erreur;
-        t.detail = QStringLiteral("fichier « %1 » introuvable").arg(e.fichier);
+        t.details << QStringLiteral("fichier « %1 » introuvable").arg(e.fichier);
         return;
     }
     if (e.erreur) {
         t.erreur = e.erreur;
-        t.detail = QStringLiteral("fichier « %1 » illisible (erreur %2)").arg(e.fichier).arg(e.erreur);
+        t.details << QStringLiteral("fichier « %1 » illisible (erreur %2)").arg(e.fichier).arg(e.erreur);
         return;
     }
     const QString p = programme.toUpper();
@@ -98,14 +98,14 @@ void ajouteEleve(Tableau &t, const QString &prefixe, const QString &nom, const Q
         t.lignes.append(ligne(nom, s.programme, c));
         if (!c.ok()) {
             t.erreur = c.erreur ? c.erreur : cadre::erreur::LectureApresFin;
-            t.detail = c.fichier.isEmpty()
+            t.details << (c.fichier.isEmpty()
                 ? QStringLiteral("les résultats %1 de %2 sont incomplets (chaîne « %3 »)").arg(s.programme, nom, s.chaine)
-                : QStringLiteral("les résultats %1 de %2 sont incomplets (fichier « %3 »)").arg(s.programme, nom, c.fichier);
+                : QStringLiteral("les résultats %1 de %2 sont incomplets (fichier « %3 »)").arg(s.programme, nom, c.fichier));
         }
     }
     if (e.coupee) {
         t.erreur = cadre::erreur::LectureApresFin;
-        t.detail = QStringLiteral("fichier « %1 » incomplet : sa dernière section est coupée").arg(e.fichier);
+        t.details << QStringLiteral("fichier « %1 » incomplet : sa dernière section est coupée").arg(e.fichier);
     }
 }
 
@@ -116,12 +116,12 @@ Tableau tableauClasse(const QString &programme)
     if (liste.erreur == cadre::erreur::FichierIntrouvable) {
         t.avis.append(avisPasDeResultats());
         t.erreur = liste.erreur;
-        t.detail = QStringLiteral("fichier « %1 » introuvable").arg(cadre::kFichierListeElv);
+        t.details << QStringLiteral("fichier « %1 » introuvable").arg(cadre::kFichierListeElv);
         return t;
     }
     if (!liste.ok()) {
         t.erreur = liste.erreur;
-        t.detail = QStringLiteral("fichier « %1 » illisible").arg(cadre::kFichierListeElv);
+        t.details << QStringLiteral("fichier « %1 » illisible").arg(cadre::kFichierListeElv);
         return t;
     }
     // Names on even lines, each followed by the pupil's code.

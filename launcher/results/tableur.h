@@ -32,7 +32,7 @@ struct Tableau {
     QList<QStringList> lignes; // rows, header excluded
     QList<Avis> avis;          // messages, as the report gives them
     int erreur = 0;            // error of the last failure (0: whole table)
-    QString detail;            // what failed, for the error output
+    QStringList details;       // what failed, one line each, for the error output
 };
 
 // Rows of the pupil `nom` from prefix + nom + ".res" (prefix "a:" for the

@@ -23,6 +23,7 @@ int lance(const QString &dossier, const QString &pdf, QString *erreurs = nullptr
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.insert(QStringLiteral("TREMPLIN_CLASSE"), dossier);
     p.setProcessEnvironment(env);
     p.start(QStringLiteral(TREMPLIN_RESULTATS_EXE), {"--eleve", "ANNE", "--pdf", pdf});
     if (!p.waitForFinished(60000))
@@ -64,7 +65,7 @@ void TstOutilPdfLiens::lienVersLInstallation()
 
     QString erreurs;
     QCOMPARE(lance(inst.chemin(), dehors.filePath(pdf), &erreurs), 1);
-    QVERIFY2(erreurs.contains(QStringLiteral("dossier d'installation")), qPrintable(erreurs));
+    QVERIFY2(erreurs.contains(QStringLiteral("dossier de la classe")), qPrintable(erreurs));
     QCOMPARE(inst.lit(cadre::kFichierListeElv), liste);
     QCOMPARE(QDir(inst.chemin()).entryList(QDir::Files | QDir::Hidden), avant);
 }

@@ -98,6 +98,8 @@ Resultat TstOutilResultats::lance(const QStringList &args, const QString &lecteu
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     env.insert(QStringLiteral("TREMPLIN_LECTEUR_A"), lecteurA.isNull() ? m_inst->dossierA() : lecteurA);
+    // The class folder, found as the programs find it.
+    env.insert(QStringLiteral("TREMPLIN_CLASSE"), m_inst->chemin());
     if (!plateforme.isEmpty())
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), plateforme);
     p.setProcessEnvironment(env);
@@ -261,10 +263,10 @@ void TstOutilResultats::usage_data()
     QTest::newRow("nom manquant") << QStringList{"--eleve"} << 1 << QStringLiteral("il manque le nom");
     QTest::newRow("PDF dans le dossier d'installation")
         << QStringList{"--eleve", "ANNE", "--pdf", "rapport.pdf"} << 1
-        << QStringLiteral("le PDF ne peut pas être écrit dans le dossier d'installation");
+        << QStringLiteral("le fichier de --pdf ne peut pas être écrit dans le dossier de la classe");
     QTest::newRow("PDF dans un sous-dossier")
         << QStringList{"--eleve", "ANNE", "--pdf=lecteur-a/../lecteur-a/rapport.pdf"} << 1
-        << QStringLiteral("le PDF ne peut pas être écrit dans le dossier d'installation");
+        << QStringLiteral("le fichier de --pdf ne peut pas être écrit dans le dossier de la classe");
     QTest::newRow("liste des élèves") << QStringList{"--eleves"} << 0 << QStringLiteral("ANNE\nZOÉ\nLEO\n");
     QTest::newRow("programmes installés") << QStringList{"--exercices"} << 0 << QStringLiteral("bahutex\nlexo\n");
 }
