@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <cstdio>
+
 #include <vector>
 #ifdef Q_OS_WIN
 #include <QProcess>
