@@ -48,6 +48,7 @@ private slots:
     void texteSansInterfaceGraphique_data();
     void texteSansInterfaceGraphique();
     void pdf();
+    void pdfSansSonProgramme();
     void echecs_data();
     void echecs();
     void usage_data();
@@ -222,6 +223,37 @@ void TstOutilResultats::pdf()
     const Resultat impossible = lance({"--exercice", "bahutex", "--pdf", ailleurs.filePath("absent/x.pdf")});
     QCOMPARE(impossible.code, 3);
     QVERIFY(impossible.erreurs.contains(QStringLiteral("Impossible d'écrire le PDF")));
+}
+
+// The console program alone, without the PDF program beside it: --pdf says
+// so and fails, the text report still works.
+void TstOutilResultats::pdfSansSonProgramme()
+{
+    QTemporaryDir seul, ailleurs;
+    const QString copie = seul.filePath(QStringLiteral("tremplin-resultats"));
+    QVERIFY(QFile::copy(QStringLiteral(TREMPLIN_RESULTATS_EXE), copie));
+    const auto lanceCopie = [&](const QStringList &args) {
+        QProcess p;
+        p.setWorkingDirectory(ailleurs.path());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TREMPLIN_CLASSE"), m_inst->chemin());
+        p.setProcessEnvironment(env);
+        p.start(copie, args);
+        Resultat r;
+        if (p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit)
+            r.code = p.exitCode();
+        r.sortie = p.readAllStandardOutput();
+        r.erreurs = QString::fromLocal8Bit(p.readAllStandardError());
+        return r;
+    };
+    const Resultat pdf = lanceCopie({"--eleve", "ANNE", "--pdf", ailleurs.filePath("anne.pdf")});
+    QCOMPARE(pdf.code, 3);
+    QVERIFY2(pdf.erreurs.contains(QStringLiteral("Impossible de lancer")), qPrintable(pdf.erreurs));
+    QVERIFY(pdf.erreurs.contains(QStringLiteral("tremplin-resultats-pdf")));
+    QVERIFY(!QFileInfo::exists(ailleurs.filePath("anne.pdf")));
+    const Resultat texte = lanceCopie({"--eleve", "ANNE"});
+    QCOMPARE(texte.code, 0);
+    QVERIFY(texte.sortie.contains("RESULTATS  DE  ANNE"));
 }
 
 void TstOutilResultats::echecs_data()
