@@ -1,7 +1,6 @@
 #include "classe.h"
 
 #include "drives.h"
-#include "platform.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -97,11 +96,10 @@ bool prepare(const QString &dossier, const QString &modele, QString *message)
     return true;
 }
 
-bool entreDansClasse()
+bool entreDansClasse(QString &message)
 {
     const Sources s = sourcesDuSysteme();
     const Choix c = resout(s);
-    QString message;
     bool ok = !c.dossier.isEmpty();
     if (!ok)
         message = QStringLiteral("Aucun dossier de la classe : définissez TREMPLIN_CLASSE.");
@@ -111,8 +109,6 @@ bool entreDansClasse()
         ok = false;
         message = QStringLiteral("Le dossier de la classe %1 est inaccessible.").arg(c.dossier);
     }
-    if (!ok)
-        plateforme::messages().montre(message, QStringLiteral("DOSSIER DE LA CLASSE"), Boutons::OK);
     return ok;
 }
 

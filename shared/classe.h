@@ -52,8 +52,11 @@ bool prepare(const QString &dossier, const QString &modele, QString *message = n
 
 // Start of every program: resolves the class folder, lays it out when new
 // and makes it the current folder. On failure shows a message and returns
-// false; the program then ends.
+// false; the program then ends. (Defined with the message boxes, in the
+// graphical part of the frame.)
 bool entreDansClasse();
+// The same without a box: on failure, the French message in `message`.
+bool entreDansClasse(QString &message);
 
 // Folder of the running executable (tests may set another one).
 QString dossierProgrammes();

@@ -1,25 +1,20 @@
+// The graphical services of platform.h: message boxes, screen, printer;
+// and the reset of every service. The console ones are in platform_noyau.cpp.
 #include "platform.h"
+#include "platform_emplacement.h"
 
-#include "classe.h"
 #include "imprimantepage.h"
 
 #include <QApplication>
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
-#include <QSysInfo>
-#include <QTime>
 #include <QWindow>
 
 #include <memory>
-#include <random>
 
 namespace cadre {
 namespace {
@@ -74,41 +69,6 @@ public:
     void bip() override { QApplication::beep(); }
 };
 
-class VraisProgrammes : public ProgramStarter {
-public:
-    bool demarre(const QString &nomFichier) override
-    {
-        QString nom = nomFichier;
-        if (nom.endsWith(QStringLiteral(".exe"), Qt::CaseInsensitive))
-            nom.chop(4);
-        // Only a bare name may be started, and only the executable beside
-        // the running one: never a file of the class folder or of the path.
-        if (nom.isEmpty() || nom.contains(QLatin1Char('/')) || nom.contains(QLatin1Char('\\')))
-            return false;
-        const QString chemin = QDir(classe::dossierProgrammes()).absoluteFilePath(nom);
-        if (!QFileInfo(chemin).isExecutable())
-            return false;
-        return QProcess::startDetached(chemin, {}, QDir::currentPath());
-    }
-    void termine() override { QCoreApplication::exit(0); }
-};
-
-class VraieHorloge : public Clock {
-public:
-    double secondes() override { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }
-    QDate aujourdhui() override { return QDate::currentDate(); }
-};
-
-class VraiHasard : public RandomSource {
-public:
-    VraiHasard() : m_gen(std::random_device{}()) {}
-    void amorce(quint32 graine) override { m_gen.seed(graine); }
-    double tire() override { return std::uniform_real_distribution<double>(0.0, 1.0)(m_gen); }
-
-private:
-    std::mt19937 m_gen;
-};
-
 class VraiEcran : public ScreenInfo {
 public:
     // The inside of a maximised page: the screen less its panels, less the
@@ -149,17 +109,7 @@ protected:
     }
 };
 
-template <typename T, typename Real>
-struct Emplacement {
-    std::unique_ptr<T> installe;
-    Real reel;
-    T &get() { return installe ? *installe : static_cast<T &>(reel); }
-};
-
 Emplacement<MessageBoxes, VraiesBoites> &boites() { static Emplacement<MessageBoxes, VraiesBoites> e; return e; }
-Emplacement<ProgramStarter, VraisProgrammes> &progs() { static Emplacement<ProgramStarter, VraisProgrammes> e; return e; }
-Emplacement<Clock, VraieHorloge> &horl() { static Emplacement<Clock, VraieHorloge> e; return e; }
-Emplacement<RandomSource, VraiHasard> &has() { static Emplacement<RandomSource, VraiHasard> e; return e; }
 Emplacement<ScreenInfo, VraiEcran> &ecr() { static Emplacement<ScreenInfo, VraiEcran> e; return e; }
 Emplacement<PrinterPort, VraieImprimante> &impr() { static Emplacement<PrinterPort, VraieImprimante> e; return e; }
 
@@ -167,16 +117,10 @@ Emplacement<PrinterPort, VraieImprimante> &impr() { static Emplacement<PrinterPo
 
 namespace plateforme {
 MessageBoxes &messages() { return boites().get(); }
-ProgramStarter &programmes() { return progs().get(); }
-Clock &horloge() { return horl().get(); }
-RandomSource &hasard() { return has().get(); }
 ScreenInfo &ecran() { return ecr().get(); }
 PrinterPort &imprimante() { return impr().get(); }
 
 void installe(MessageBoxes *m) { boites().installe.reset(m); }
-void installe(ProgramStarter *p) { progs().installe.reset(p); }
-void installe(Clock *c) { horl().installe.reset(c); }
-void installe(RandomSource *r) { has().installe.reset(r); }
 void installe(ScreenInfo *s) { ecr().installe.reset(s); }
 void installe(PrinterPort *p) { impr().installe.reset(p); }
 
@@ -190,31 +134,6 @@ void reinitialise()
     installe(static_cast<PrinterPort *>(nullptr));
 }
 
-namespace {
-QString &posteImpose()
-{
-    static QString s;
-    return s;
-}
-
-QString nomDeDossier(const QString &nom)
-{
-    QString r;
-    for (QChar c : nom.trimmed().toLower())
-        r += (c.isLetterOrNumber() && c.unicode() < 128) || c == u'-' || c == u'_' ? c : QChar(u'_');
-    return r.isEmpty() ? QStringLiteral("poste") : r.left(64);
-}
-} // namespace
-
-QString nomPoste()
-{
-    if (!posteImpose().isEmpty())
-        return nomDeDossier(posteImpose());
-    const QString env = qEnvironmentVariable("TREMPLIN_POSTE");
-    return nomDeDossier(env.isEmpty() ? QSysInfo::machineHostName() : env);
-}
-
-void definitNomPoste(const QString &nom) { posteImpose() = nom; }
 } // namespace plateforme
 
 } // namespace cadre

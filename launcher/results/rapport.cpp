@@ -100,40 +100,53 @@ Avis avisPasDeTravail(const QString &nom, bool disquette, const QString &code)
     return {texte, QStringLiteral("PAS DE TRAVAIL")};
 }
 
-void AfficheResElv(Rapport &r, const QString &prefixe, const QString &nom, bool disquette, const QString &code)
+SectionsEleve litSectionsEleve(const QString &prefixe, const QString &nom)
 {
-    const QString fichier = prefixe + nom + kExtension;
+    SectionsEleve e;
+    e.fichier = prefixe + nom + kExtension;
     cadre::Lecture lu;
     if (nomFichierSur(nom))
-        lu = cadre::litValeurs(fichier);
+        lu = cadre::litValeurs(e.fichier);
     else
         lu.erreur = cadre::erreur::FichierIntrouvable;
-    if (lu.erreur == cadre::erreur::FichierIntrouvable) {
-        r.avis.append(avisFichierIntrouvable());
-        abandonne(r, lu.erreur, QStringLiteral("fichier « %1 » introuvable").arg(fichier));
-        return;
-    }
     if (!lu.ok()) {
-        abandonne(r, lu.erreur, QStringLiteral("fichier « %1 » illisible (erreur %2)").arg(fichier).arg(lu.erreur));
-        return;
+        e.erreur = lu.erreur;
+        return e;
     }
-
     const QStringList &v = lu.valeurs;
+    e.vide = v.isEmpty();
     for (int i = 0; i < v.size(); ++i) {
         if (v.at(i) != cadre::kMarqueSection)
             continue;
         if (i == 0)
-            r.premiereLigneSection = true;
+            e.premiereLigneSection = true;
         if (i + 2 >= v.size()) {
-            abandonne(r, cadre::erreur::LectureApresFin,
-                      QStringLiteral("fichier « %1 » incomplet : sa dernière section est coupée").arg(fichier));
-            return;
+            e.coupee = true;
+            break;
         }
-        const QString prog = v.at(i + 1);
-        const QString chaine = v.at(i + 2);
+        e.sections.append({v.at(i + 1), v.at(i + 2)});
         i += 2;
+    }
+    return e;
+}
+
+void AfficheResElv(Rapport &r, const QString &prefixe, const QString &nom, bool disquette, const QString &code)
+{
+    const SectionsEleve e = litSectionsEleve(prefixe, nom);
+    const QString &fichier = e.fichier;
+    if (e.erreur == cadre::erreur::FichierIntrouvable) {
+        r.avis.append(avisFichierIntrouvable());
+        abandonne(r, e.erreur, QStringLiteral("fichier « %1 » introuvable").arg(fichier));
+        return;
+    }
+    if (e.erreur) {
+        abandonne(r, e.erreur, QStringLiteral("fichier « %1 » illisible (erreur %2)").arg(fichier).arg(e.erreur));
+        return;
+    }
+    r.premiereLigneSection = e.premiereLigneSection;
+    for (const SectionEleve &s : e.sections) {
         QString detail;
-        const int err = ajouteSectionAuRapport(r, prog, chaine, detail);
+        const int err = ajouteSectionAuRapport(r, s.programme, s.chaine, detail);
         if (err == cadre::erreur::FichierIntrouvable) {
             // The section stops where it was; the next sections follow.
             r.avis.append(avisFichierIntrouvable());
@@ -144,8 +157,13 @@ void AfficheResElv(Rapport &r, const QString &prefixe, const QString &nom, bool 
             return;
         }
     }
+    if (e.coupee) {
+        abandonne(r, cadre::erreur::LectureApresFin,
+                  QStringLiteral("fichier « %1 » incomplet : sa dernière section est coupée").arg(fichier));
+        return;
+    }
     r.affiche = true;
-    if (v.isEmpty()) {
+    if (e.vide) {
         r.rienFait = true;
         r.avis.append(avisPasDeTravail(nom, disquette, code));
         r.montreListe = !disquette;

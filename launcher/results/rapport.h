@@ -40,6 +40,23 @@ QString enteteEleve(const QString &nom);
 // The header of the by-exercise report of program line `p`.
 QString enteteProgramme(const QString &p);
 
+// The sections of a pupil's results file prefix + name + ".res", in file
+// order: each marker line followed by the program name line and its result
+// string.
+struct SectionEleve {
+    QString programme; // program name line
+    QString chaine;    // its result string
+};
+struct SectionsEleve {
+    QString fichier;                  // the file read
+    int erreur = 0;                   // 53 missing (or a name with a folder part), other: unreadable
+    QList<SectionEleve> sections;
+    bool vide = false;                // the file holds no line
+    bool premiereLigneSection = false; // the file opens with a section
+    bool coupee = false;              // the last section lacks its lines
+};
+SectionsEleve litSectionsEleve(const QString &prefixe, const QString &nom);
+
 // Reads prefix + name + ".res" and appends each section to r (the pupil's
 // report body). `disquette` selects the floppy form of the "nothing done"
 // message, which quotes `code`.

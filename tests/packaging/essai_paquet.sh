@@ -17,7 +17,8 @@ deb=$(ls "$essai"/paquets/tremplin_*.deb)
 
 dpkg-deb --contents "$deb" > "$essai/contenu.txt"
 for f in ./opt/tremplin/tremplin ./opt/tremplin/bahutex ./opt/tremplin/prestix ./opt/tremplin/lexo \
-    ./opt/tremplin/graphelo ./opt/tremplin/tremplin-resultats ./opt/tremplin/tiroir.bmp \
+    ./opt/tremplin/graphelo ./opt/tremplin/tremplin-resultats ./opt/tremplin/tremplin-resultats-pdf \
+    ./opt/tremplin/tiroir.bmp \
     ./opt/tremplin/classe-modele/systeme.gen ./opt/tremplin/classe-modele/elvactif.res \
     ./opt/tremplin/classe-modele/depart.fic ./opt/tremplin/classe-modele/systeme.prx \
     ./usr/share/applications/tremplin.desktop ./usr/share/icons/hicolor/scalable/apps/tremplin.svg \
@@ -55,4 +56,15 @@ for f in systeme.gen elvactif.res depart.fic systeme.prx operatio.prx systeme.mz
 done
 # The catalogue marks present the programs the package holds.
 tr -d '\r' < "$classe/depart.fic" | grep -A1 -x bahutex | tail -1 | grep -qx 1 || echec "catalogue"
+# The results command of the package on that class, from elsewhere: the
+# table from the console program, the PDF from the one beside it.
+printf 'ANNE\r\na1\r\n' > "$classe/listelv.res"
+printf 'RESULT\243\r\nBAHUTEX\r\nC\r\n' > "$classe/ANNE.res"
+(cd "$essai" && TREMPLIN_CLASSE="$classe" "$racine/opt/tremplin/tremplin-resultats" --csv > "$essai/notes.csv") \
+    || echec "tremplin-resultats --csv"
+grep -q "^ANNE;BAHUTEX;3;" "$essai/notes.csv" || echec "tableau des résultats"
+(cd "$essai" && TREMPLIN_CLASSE="$classe" XDG_RUNTIME_DIR="$essai" \
+    "$racine/opt/tremplin/tremplin-resultats" --eleve ANNE --pdf "$essai/anne.pdf" 2>"$essai/pdf.err") \
+    || { cat "$essai/pdf.err" >&2; echec "tremplin-resultats --pdf"; }
+[ "$(head -c 4 "$essai/anne.pdf")" = "%PDF" ] || echec "PDF des résultats"
 echo "paquet vérifié : $deb"

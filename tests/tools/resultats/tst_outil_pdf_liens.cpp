@@ -1,5 +1,5 @@
-// tremplin-resultats --pdf given a symbolic link: the file that the link
-// finally names is judged, and replaced rather than written through.
+// tremplin-resultats --pdf or --csv given a symbolic link: the file that the
+// link finally names is judged, and replaced rather than written through.
 #include "fakes.h"
 #include "records.h"
 
@@ -11,11 +11,12 @@ class TstOutilPdfLiens : public QObject {
 private slots:
     void lienVersLInstallation_data();
     void lienVersLInstallation();
+    void lienVersAilleurs_data();
     void lienVersAilleurs();
 };
 
 namespace {
-int lance(const QString &dossier, const QString &pdf, QString *erreurs = nullptr)
+int lance(const QString &dossier, const QString &option, const QString &fichier, QString *erreurs = nullptr)
 {
     QProcess p;
     p.setWorkingDirectory(dossier);
@@ -23,8 +24,9 @@ int lance(const QString &dossier, const QString &pdf, QString *erreurs = nullptr
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.insert(QStringLiteral("TREMPLIN_CLASSE"), dossier);
     p.setProcessEnvironment(env);
-    p.start(QStringLiteral(TREMPLIN_RESULTATS_EXE), {"--eleve", "ANNE", "--pdf", pdf});
+    p.start(QStringLiteral(TREMPLIN_RESULTATS_EXE), {"--eleve", "ANNE", option, fichier});
     if (!p.waitForFinished(60000))
         return -1;
     if (erreurs)
@@ -43,15 +45,20 @@ void TstOutilPdfLiens::lienVersLInstallation_data()
 {
     // Where the link points, from the installation folder; "" for the
     // installation folder itself (a link to the folder).
+    QTest::addColumn<QString>("option");
     QTest::addColumn<QString>("cible");
     QTest::addColumn<QString>("pdf");
-    QTest::newRow("liste des élèves") << "listelv.res" << "piege.pdf";
-    QTest::newRow("lien pendant") << "nouveau.pdf" << "piege.pdf";
-    QTest::newRow("dossier") << "" << "piege/x.pdf";
+    for (const char *option : {"--pdf", "--csv"}) {
+        const QString o = QLatin1String(option);
+        QTest::addRow("%s liste des élèves", option) << o << "listelv.res" << "piege.pdf";
+        QTest::addRow("%s lien pendant", option) << o << "nouveau.pdf" << "piege.pdf";
+        QTest::addRow("%s dossier", option) << o << "" << "piege/x.pdf";
+    }
 }
 
 void TstOutilPdfLiens::lienVersLInstallation()
 {
+    QFETCH(QString, option);
     QFETCH(QString, cible);
     QFETCH(QString, pdf);
     tests::Installation inst;
@@ -63,14 +70,24 @@ void TstOutilPdfLiens::lienVersLInstallation()
     const QStringList avant = QDir(inst.chemin()).entryList(QDir::Files | QDir::Hidden);
 
     QString erreurs;
-    QCOMPARE(lance(inst.chemin(), dehors.filePath(pdf), &erreurs), 1);
-    QVERIFY2(erreurs.contains(QStringLiteral("dossier d'installation")), qPrintable(erreurs));
+    QCOMPARE(lance(inst.chemin(), option, dehors.filePath(pdf), &erreurs), 1);
+    QVERIFY2(erreurs.contains(QStringLiteral("dossier de la classe")), qPrintable(erreurs));
     QCOMPARE(inst.lit(cadre::kFichierListeElv), liste);
     QCOMPARE(QDir(inst.chemin()).entryList(QDir::Files | QDir::Hidden), avant);
 }
 
+void TstOutilPdfLiens::lienVersAilleurs_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QByteArray>("debut"); // first bytes of the file written
+    QTest::newRow("pdf") << "--pdf" << QByteArray("%PDF");
+    QTest::newRow("csv") << "--csv" << QByteArray("\xEF\xBB\xBF\xC3\x89l\xC3\xA8ve;");
+}
+
 void TstOutilPdfLiens::lienVersAilleurs()
 {
+    QFETCH(QString, option);
+    QFETCH(QByteArray, debut);
     // The link's target is replaced by the PDF; the link stays a link and
     // nothing else is left in the target's folder.
     tests::Installation inst;
@@ -84,10 +101,10 @@ void TstOutilPdfLiens::lienVersAilleurs()
     const QString lien = dehors.filePath(QStringLiteral("lien.pdf"));
     QVERIFY(QFile::link(vrai, lien));
 
-    QCOMPARE(lance(inst.chemin(), lien), 0);
+    QCOMPARE(lance(inst.chemin(), option, lien), 0);
     QVERIFY(QFileInfo(lien).isSymLink());
     QVERIFY(f.open(QIODevice::ReadOnly));
-    QVERIFY(f.readAll().startsWith("%PDF"));
+    QVERIFY(f.readAll().startsWith(debut));
     QCOMPARE(QDir(ailleurs.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"rapport.pdf"});
 }
 

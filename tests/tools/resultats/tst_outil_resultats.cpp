@@ -48,14 +48,22 @@ private slots:
     void texteSansInterfaceGraphique_data();
     void texteSansInterfaceGraphique();
     void pdf();
+    void pdfSansSonProgramme();
     void echecs_data();
     void echecs();
     void usage_data();
     void usage();
+    void csvDeLaClasse_data();
+    void csvDeLaClasse();
+    void dossierDeLaClasse_data();
+    void dossierDeLaClasse();
 
 private:
     // plateforme: a Qt platform forced on the tool (QT_QPA_PLATFORM).
     Resultat lance(const QStringList &args, const QString &lecteurA = QString(), const QString &plateforme = QString());
+    // The tool started from `dossier` with `env` (the test's class folder
+    // given by TREMPLIN_CLASSE unless `env` says otherwise).
+    Resultat lanceDans(const QString &dossier, const QStringList &args, const QProcessEnvironment &env);
     std::unique_ptr<tests::Installation> m_inst;
     QStringList m_etatAvant;
 };
@@ -90,17 +98,31 @@ void TstOutilResultats::cleanup()
 
 Resultat TstOutilResultats::lance(const QStringList &args, const QString &lecteurA, const QString &plateforme)
 {
-    QProcess p;
-    p.setWorkingDirectory(m_inst->chemin());
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    // A terminal without a display.
-    env.remove(QStringLiteral("DISPLAY"));
-    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    QProcessEnvironment env;
     env.insert(QStringLiteral("TREMPLIN_LECTEUR_A"), lecteurA.isNull() ? m_inst->dossierA() : lecteurA);
     if (!plateforme.isEmpty())
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), plateforme);
-    p.setProcessEnvironment(env);
+    return lanceDans(m_inst->chemin(), args, env);
+}
+
+Resultat TstOutilResultats::lanceDans(const QString &dossier, const QStringList &args, const QProcessEnvironment &env)
+{
+    QProcess p;
+    p.setWorkingDirectory(dossier);
+    QProcessEnvironment tout = QProcessEnvironment::systemEnvironment();
+    // A terminal without a display.
+    tout.remove(QStringLiteral("DISPLAY"));
+    tout.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    tout.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    // The class folder, found as the programs find it.
+    tout.insert(QStringLiteral("TREMPLIN_CLASSE"), m_inst->chemin());
+    for (const QString &k : env.keys()) {
+        if (env.value(k).isEmpty())
+            tout.remove(k);
+        else
+            tout.insert(k, env.value(k));
+    }
+    p.setProcessEnvironment(tout);
     p.start(QStringLiteral(TREMPLIN_RESULTATS_EXE), args);
     Resultat r;
     if (!p.waitForFinished(60000))
@@ -203,6 +225,37 @@ void TstOutilResultats::pdf()
     QVERIFY(impossible.erreurs.contains(QStringLiteral("Impossible d'écrire le PDF")));
 }
 
+// The console program alone, without the PDF program beside it: --pdf says
+// so and fails, the text report still works.
+void TstOutilResultats::pdfSansSonProgramme()
+{
+    QTemporaryDir seul, ailleurs;
+    const QString copie = seul.filePath(QStringLiteral("tremplin-resultats"));
+    QVERIFY(QFile::copy(QStringLiteral(TREMPLIN_RESULTATS_EXE), copie));
+    const auto lanceCopie = [&](const QStringList &args) {
+        QProcess p;
+        p.setWorkingDirectory(ailleurs.path());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TREMPLIN_CLASSE"), m_inst->chemin());
+        p.setProcessEnvironment(env);
+        p.start(copie, args);
+        Resultat r;
+        if (p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit)
+            r.code = p.exitCode();
+        r.sortie = p.readAllStandardOutput();
+        r.erreurs = QString::fromLocal8Bit(p.readAllStandardError());
+        return r;
+    };
+    const Resultat pdf = lanceCopie({"--eleve", "ANNE", "--pdf", ailleurs.filePath("anne.pdf")});
+    QCOMPARE(pdf.code, 3);
+    QVERIFY2(pdf.erreurs.contains(QStringLiteral("Impossible de lancer")), qPrintable(pdf.erreurs));
+    QVERIFY(pdf.erreurs.contains(QStringLiteral("tremplin-resultats-pdf")));
+    QVERIFY(!QFileInfo::exists(ailleurs.filePath("anne.pdf")));
+    const Resultat texte = lanceCopie({"--eleve", "ANNE"});
+    QCOMPARE(texte.code, 0);
+    QVERIFY(texte.sortie.contains("RESULTATS  DE  ANNE"));
+}
+
 void TstOutilResultats::echecs_data()
 {
     QTest::addColumn<QStringList>("args");
@@ -226,6 +279,11 @@ void TstOutilResultats::echecs_data()
                                                << QStringLiteral("le fichier « titres.lxo » de LEXO est absent") << true;
     QTest::newRow("rien fait") << QStringList{"--eleve", "LEO"} << "" << QString() << 0
                                << QStringLiteral("PAS DE TRAVAIL : LEO n'a encore rien fait.") << true;
+    // The table is written without the pupil whose file is missing.
+    QTest::newRow("tableau, fichier d'un élève absent") << QStringList{"--csv"} << "LEO.res" << QString() << 2
+                                                        << QStringLiteral("RESULTATS INTROUVABLES : Les résultats de LEO sont absents.") << true;
+    QTest::newRow("tableau, fichier de données absent") << QStringList{"--csv", "-"} << "titres.lxo" << QString() << 2
+                                                        << QStringLiteral("Tableau incomplet : les résultats LEXO de ANNE sont incomplets (fichier « titres.lxo »)") << true;
     QTest::newRow("catalogue absent") << QStringList{"--exercices"} << "depart.fic" << QString() << 2
                                       << QStringLiteral("« depart.fic » est absent") << false;
 }
@@ -261,10 +319,15 @@ void TstOutilResultats::usage_data()
     QTest::newRow("nom manquant") << QStringList{"--eleve"} << 1 << QStringLiteral("il manque le nom");
     QTest::newRow("PDF dans le dossier d'installation")
         << QStringList{"--eleve", "ANNE", "--pdf", "rapport.pdf"} << 1
-        << QStringLiteral("le PDF ne peut pas être écrit dans le dossier d'installation");
+        << QStringLiteral("le fichier de --pdf ne peut pas être écrit dans le dossier de la classe");
     QTest::newRow("PDF dans un sous-dossier")
         << QStringList{"--eleve", "ANNE", "--pdf=lecteur-a/../lecteur-a/rapport.pdf"} << 1
-        << QStringLiteral("le PDF ne peut pas être écrit dans le dossier d'installation");
+        << QStringLiteral("le fichier de --pdf ne peut pas être écrit dans le dossier de la classe");
+    QTest::newRow("tableau dans le dossier de la classe")
+        << QStringList{"--csv", "notes.csv"} << 1
+        << QStringLiteral("le fichier de --csv ne peut pas être écrit dans le dossier de la classe");
+    QTest::newRow("tableau et PDF") << QStringList{"--csv", "--pdf", "/tmp/x.pdf"} << 1 << QStringLiteral("un seul fichier à la fois");
+    QTest::newRow("tableau d'une liste") << QStringList{"--eleves", "--csv"} << 1 << QStringLiteral("retirez --eleves");
     QTest::newRow("liste des élèves") << QStringList{"--eleves"} << 0 << QStringLiteral("ANNE\nZOÉ\nLEO\n");
     QTest::newRow("programmes installés") << QStringList{"--exercices"} << 0 << QStringLiteral("bahutex\nlexo\n");
 }
@@ -280,6 +343,120 @@ void TstOutilResultats::usage()
         QVERIFY2(QString::fromUtf8(r.sortie).contains(attendu), r.sortie.constData());
     else
         QVERIFY2(r.erreurs.contains(attendu), qPrintable(r.erreurs));
+}
+
+namespace {
+// A row of the table: its first cells, empty ones, and its last cells.
+QString rangee(const QStringList &debut, const QStringList &fin = QStringList())
+{
+    QStringList l = debut;
+    while (l.size() + fin.size() < 166)
+        l << QString();
+    return (l + fin).join(u';') + QStringLiteral("\r\n");
+}
+}
+
+void TstOutilResultats::csvDeLaClasse_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<bool>("fichier"); // written to a file given after --csv
+    QTest::addColumn<QStringList>("lignes");
+
+    const QString anneBahutex = rangee({"ANNE", "BAHUTEX", "3"});
+    const QString anneLexo = rangee({"ANNE", "LEXO"}, {"", "3", QStringLiteral("Thème 1, Thème 2, Thème 3")});
+    const QString zoe = rangee({QStringLiteral("ZOÉ"), "BAHUTEX", "10"});
+    QTest::newRow("classe") << QStringList{"--csv"} << false << QStringList{anneBahutex, anneLexo, zoe};
+    QTest::newRow("classe dans un fichier") << QStringList{"--csv"} << true << QStringList{anneBahutex, anneLexo, zoe};
+    QTest::newRow("un programme") << QStringList{"--exercice", "lexo", "--csv"} << false << QStringList{anneLexo};
+    QTest::newRow("un élève") << QStringList{"--csv", "-", QStringLiteral("--eleve=zoé")} << false << QStringList{zoe};
+    QTest::newRow("élève de la disquette") << QStringList{"--disquette", "--csv"} << false
+                                           << QStringList{rangee({"MIA", "BAHUTEX", "4"})};
+}
+
+// The CSV of the fixture class: a fixed header, then one row per pupil and
+// program, in list and file order; LEO, who did nothing, has no row.
+void TstOutilResultats::csvDeLaClasse()
+{
+    QFETCH(QStringList, args);
+    QFETCH(bool, fichier);
+    QFETCH(QStringList, lignes);
+    QTemporaryDir ailleurs;
+    const QString chemin = ailleurs.filePath(QStringLiteral("notes.csv"));
+    if (fichier)
+        args.replaceInStrings(QRegularExpression(QStringLiteral("^--csv$")), "--csv=" + chemin);
+    const Resultat r = lance(args);
+    QCOMPARE(r.code, 0);
+    QByteArray octets = r.sortie;
+    if (fichier) {
+        QVERIFY(octets.isEmpty());
+        QVERIFY2(r.erreurs.contains(QStringLiteral("Tableau écrit dans « %1 » (3 ligne(s)").arg(chemin)), qPrintable(r.erreurs));
+        QFile f(chemin);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        octets = f.readAll();
+        // The byte order mark, for spreadsheets that would guess otherwise.
+        QVERIFY(octets.startsWith("\xEF\xBB\xBF"));
+        octets.remove(0, 3);
+    } else {
+        QVERIFY2(r.erreurs.isEmpty(), qPrintable(r.erreurs));
+    }
+    const QString texte = QString::fromUtf8(octets);
+    const QString entete = texte.section(QStringLiteral("\r\n"), 0, 0);
+    QVERIFY(entete.startsWith(QStringLiteral("Élève;Logiciel;Niveau atteint;Textes CE;Textes CM1;Textes CM2;Textes Sixième;"
+                                             "Erreurs en tout;Erreurs sorte 1;Erreurs sorte 2;")));
+    QVERIFY(entete.endsWith(QStringLiteral(";Vitesse division 26;Points;Thèmes achevés;Titres des thèmes achevés")));
+    QCOMPARE(entete.count(u';'), 165);
+    QCOMPARE(texte, entete + QStringLiteral("\r\n") + lignes.join(QString()));
+}
+
+void TstOutilResultats::dossierDeLaClasse_data()
+{
+    QTest::addColumn<QString>("classe");       // TREMPLIN_CLASSE: "test" for the test's class folder
+    QTest::addColumn<bool>("utilisateur");     // the class laid out in the user's data folder
+    QTest::addColumn<bool>("dossier");         // --dossier given with the test's class folder
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("attendu");      // on the output for 0, on errors otherwise
+
+    const QString eleves = QStringLiteral("ANNE\nZOÉ\nLEO\n");
+    QTest::newRow("TREMPLIN_CLASSE") << "test" << true << false << 0 << eleves;
+    QTest::newRow("dossier de l'utilisateur") << "" << true << false << 0 << QStringLiteral("UTILISATEUR\n");
+    QTest::newRow("--dossier d'abord") << "/nulle/part" << true << true << 0 << eleves;
+    QTest::newRow("TREMPLIN_CLASSE absent") << "/nulle/part" << true << false << 2
+                                            << QStringLiteral("Dossier de la classe introuvable : « /nulle/part »");
+    QTest::newRow("dossier de l'utilisateur absent") << "" << false << false << 2
+                                                     << QStringLiteral("Dossier de la classe introuvable");
+}
+
+// The class folder is found as the programs find it, from anywhere; a
+// folder that does not exist is said, never created.
+void TstOutilResultats::dossierDeLaClasse()
+{
+    QFETCH(QString, classe);
+    QFETCH(bool, utilisateur);
+    QFETCH(bool, dossier);
+    QFETCH(int, code);
+    QFETCH(QString, attendu);
+    QTemporaryDir donnees, ailleurs;
+    const QString dossierUtilisateur = donnees.filePath(QStringLiteral("tremplin/classe"));
+    if (utilisateur) {
+        QVERIFY(QDir().mkpath(dossierUtilisateur));
+        QFile f(QDir(dossierUtilisateur).filePath(QStringLiteral("listelv.res")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("UTILISATEUR\r\nu1\r\n");
+    }
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("XDG_DATA_HOME"), donnees.path());
+    env.insert(QStringLiteral("TREMPLIN_CLASSE"), classe == QLatin1String("test") ? m_inst->chemin() : classe);
+    QStringList args{"--eleves"};
+    if (dossier)
+        args << "--dossier" << m_inst->chemin();
+    const Resultat r = lanceDans(ailleurs.path(), args, env);
+    QCOMPARE(r.code, code);
+    if (code == 0)
+        QCOMPARE(QString::fromUtf8(r.sortie), attendu);
+    else
+        QVERIFY2(r.erreurs.contains(attendu), qPrintable(r.erreurs));
+    QCOMPARE(QFileInfo::exists(dossierUtilisateur), utilisateur);
+    QVERIFY(QDir(ailleurs.path()).isEmpty());
 }
 
 QTEST_MAIN(TstOutilResultats)

@@ -1,0 +1,99 @@
+// The services of platform.h that need no graphical application: program
+// start, clock, random draws and the machine's name. The graphical ones
+// (message boxes, screen, printer) are in platform.cpp.
+#include "platform.h"
+#include "platform_emplacement.h"
+
+#include "classe.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSysInfo>
+#include <QTime>
+
+#include <memory>
+#include <random>
+
+namespace cadre {
+namespace {
+
+class VraisProgrammes : public ProgramStarter {
+public:
+    bool demarre(const QString &nomFichier) override
+    {
+        QString nom = nomFichier;
+        if (nom.endsWith(QStringLiteral(".exe"), Qt::CaseInsensitive))
+            nom.chop(4);
+        // Only a bare name may be started, and only the executable beside
+        // the running one: never a file of the class folder or of the path.
+        if (nom.isEmpty() || nom.contains(QLatin1Char('/')) || nom.contains(QLatin1Char('\\')))
+            return false;
+        const QString chemin = QDir(classe::dossierProgrammes()).absoluteFilePath(nom);
+        if (!QFileInfo(chemin).isExecutable())
+            return false;
+        return QProcess::startDetached(chemin, {}, QDir::currentPath());
+    }
+    void termine() override { QCoreApplication::exit(0); }
+};
+
+class VraieHorloge : public Clock {
+public:
+    double secondes() override { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }
+    QDate aujourdhui() override { return QDate::currentDate(); }
+};
+
+class VraiHasard : public RandomSource {
+public:
+    VraiHasard() : m_gen(std::random_device{}()) {}
+    void amorce(quint32 graine) override { m_gen.seed(graine); }
+    double tire() override { return std::uniform_real_distribution<double>(0.0, 1.0)(m_gen); }
+
+private:
+    std::mt19937 m_gen;
+};
+
+Emplacement<ProgramStarter, VraisProgrammes> &progs() { static Emplacement<ProgramStarter, VraisProgrammes> e; return e; }
+Emplacement<Clock, VraieHorloge> &horl() { static Emplacement<Clock, VraieHorloge> e; return e; }
+Emplacement<RandomSource, VraiHasard> &has() { static Emplacement<RandomSource, VraiHasard> e; return e; }
+
+} // namespace
+
+namespace plateforme {
+ProgramStarter &programmes() { return progs().get(); }
+Clock &horloge() { return horl().get(); }
+RandomSource &hasard() { return has().get(); }
+
+void installe(ProgramStarter *p) { progs().installe.reset(p); }
+void installe(Clock *c) { horl().installe.reset(c); }
+void installe(RandomSource *r) { has().installe.reset(r); }
+
+namespace {
+QString &posteImpose()
+{
+    static QString s;
+    return s;
+}
+
+QString nomDeDossier(const QString &nom)
+{
+    QString r;
+    for (QChar c : nom.trimmed().toLower())
+        r += (c.isLetterOrNumber() && c.unicode() < 128) || c == u'-' || c == u'_' ? c : QChar(u'_');
+    return r.isEmpty() ? QStringLiteral("poste") : r.left(64);
+}
+} // namespace
+
+QString nomPoste()
+{
+    if (!posteImpose().isEmpty())
+        return nomDeDossier(posteImpose());
+    const QString env = qEnvironmentVariable("TREMPLIN_POSTE");
+    return nomDeDossier(env.isEmpty() ? QSysInfo::machineHostName() : env);
+}
+
+void definitNomPoste(const QString &nom) { posteImpose() = nom; }
+} // namespace plateforme
+
+} // namespace cadre
