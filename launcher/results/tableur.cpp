@@ -55,8 +55,16 @@ QStringList ligne(const QString &eleve, const QString &programme, const Chiffres
     return l;
 }
 
-QString cellule(const QString &valeur)
+QString cellule(const QString &texte)
 {
+    // A text a spreadsheet would take for a formula (a pupil named
+    // "=LIEN(...)") is written as text, behind an apostrophe; figures are
+    // never touched.
+    QString valeur = texte;
+    bool nombre = false;
+    valeur.toDouble(&nombre);
+    if (!nombre && !valeur.isEmpty() && QStringLiteral("=+-@\t\r").contains(valeur.front()))
+        valeur.prepend(u'\'');
     if (!valeur.contains(kSeparateur) && !valeur.contains(u'"') && !valeur.contains(u'\r')
         && !valeur.contains(u'\n'))
         return valeur;

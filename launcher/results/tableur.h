@@ -24,7 +24,7 @@ QStringList ligne(const QString &eleve, const QString &programme, const Chiffres
 
 // One cell as written in the file: quoted when it holds the separator, a
 // quote or a line break, its quotes doubled.
-QString cellule(const QString &valeur);
+QString cellule(const QString &texte);
 // A row: its cells joined by the separator, ended by CR LF.
 QString texteLigne(const QStringList &cellules);
 

@@ -161,6 +161,11 @@ void TstTableur::cellule_data()
     QTest::newRow("séparateur") << "Jeux; sports" << "\"Jeux; sports\"";
     QTest::newRow("guillemets") << "Le \"grand\" jeu" << "\"Le \"\"grand\"\" jeu\"";
     QTest::newRow("retour à la ligne") << "a\r\nb" << "\"a\r\nb\"";
+    QTest::newRow("formule") << "=HYPERLINK(\"x\")" << "\"'=HYPERLINK(\"\"x\"\")\"";
+    QTest::newRow("commence par @") << "@SOMME(A1)" << "'@SOMME(A1)";
+    QTest::newRow("commence par +") << "+33 1" << "'+33 1";
+    QTest::newRow("tiret seul") << "-" << "'-";
+    QTest::newRow("nombre négatif") << "-3" << "-3";
 }
 
 void TstTableur::cellule()
