@@ -3,10 +3,8 @@
 #include "echelle.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QPainter>
 #include <QPointer>
-#include <QTimer>
 #include <QWindow>
 
 namespace cadre {
@@ -41,19 +39,10 @@ QWidget *FondEcran::afficheEtCharge(const std::function<QWidget *()> &charge, bo
     ecran->setAttribute(Qt::WA_DeleteOnClose);
     ecran->showMaximized();
     QPointer<FondEcran> garde(ecran);
-    // Until the window manager has shown it (a moment at most), so that the
-    // first page is scaled to the inside of a maximised window.
-    if (!ecran->windowHandle()->isExposed()) {
-        QEventLoop boucle;
-        QTimer::singleShot(500, &boucle, &QEventLoop::quit);
-        QTimer sonde;
-        QObject::connect(&sonde, &QTimer::timeout, &boucle, [&] {
-            if (!garde || garde->windowHandle()->isExposed())
-                boucle.quit();
-        });
-        sonde.start(5);
-        boucle.exec();
-    }
+    // Not waiting for the window manager: the first page is scaled to the
+    // whole available screen (its last few pixel rows, empty on a welcome
+    // page, may sit under the screen's edge); pages built once a maximised
+    // window is on screen fit its inside exactly (see the screen service).
     if (garde)
         garde->repaint();
     QCoreApplication::processEvents();
