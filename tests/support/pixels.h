@@ -48,10 +48,12 @@ inline QRectF etendue(const QImage &img, const QColor &c)
                   double(bas + 1 - haut) / img.height());
 }
 
-// Two rectangles in fractions whose edges lie within `ecart` of each other.
-inline bool memesBords(const QRectF &a, const QRectF &b, double ecart = 0.02)
+// Two rectangles in fractions whose edges lie within `ecart` of each other
+// across, and `ecartVertical` (the same when negative) down.
+inline bool memesBords(const QRectF &a, const QRectF &b, double ecart = 0.02, double ecartVertical = -1)
 {
-    return qAbs(a.left() - b.left()) <= ecart && qAbs(a.top() - b.top()) <= ecart
-        && qAbs(a.right() - b.right()) <= ecart && qAbs(a.bottom() - b.bottom()) <= ecart;
+    const double v = ecartVertical < 0 ? ecart : ecartVertical;
+    return qAbs(a.left() - b.left()) <= ecart && qAbs(a.top() - b.top()) <= v && qAbs(a.right() - b.right()) <= ecart
+        && qAbs(a.bottom() - b.bottom()) <= v;
 }
 }
