@@ -50,6 +50,20 @@ void Graphelo3::ajustePolice(QLabel *l)
     l->setFont(f);
 }
 
+void Graphelo3::ajustePoliceChoix()
+{
+    // The list's rows follow the vertical factor and its font the
+    // horizontal one: on a wide screen the last choices would fall below
+    // the list, so the font is made smaller until every choice shows.
+    QFont f = m_qcm->font();
+    f.setPointSizeF(cadre::echelle::pointsDesign(m_qcm) * cadre::echelle::facteurs().horizontal);
+    m_qcm->setFont(f);
+    const int place = m_qcm->height() - 2 * m_qcm->frameWidth();
+    while (f.pointSizeF() > 5.0 && m_qcm->count() * m_qcm->sizeHintForRow(0) > place) {
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+        m_qcm->setFont(f);
+    }
+}
 
 QLineEdit *Graphelo3::creeBoite(QWidget *page, const QString &nom, int gauche, int haut, int largeur, const QColor &fond,
                  const QColor &texte)
@@ -356,6 +370,7 @@ void Graphelo3::AfficheQcm()
     // stays on the page.
     const int hauteur = 240 * (int(choix.size()) + 1);
     cadre::echelle::place(m_qcm, 840, qMin(4680, 7200 - hauteur - 60), 2655, hauteur);
+    ajustePoliceChoix();
     m_qcm->setCurrentRow(-1);
     m_qcm->clearSelection();
     m_qcm->show();
