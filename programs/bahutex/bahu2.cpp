@@ -7,6 +7,7 @@
 #include "images.h"
 #include "navigation.h"
 #include "niveaux.h"
+#include "toile.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -21,8 +22,9 @@ Bahu2::Bahu2(QWidget *parent) : QWidget(parent)
     cadre::coquille::pageAvecFermeture(this, QStringLiteral("bahu2"), QStringLiteral(" Bahutex - 2 - Présentation"));
     cadre::coquille::fondDePage(this);
 
-    m_bahut = etiquette(this, QStringLiteral("picBahutex"), QString(), 0, 0, kLargeurBahut, kHauteurBahut);
-    m_bahut->setWordWrap(false);
+    m_bahut = new Toile(QColor(0xC0, 0xC0, 0xC0), this);
+    m_bahut->setObjectName(QStringLiteral("picBahutex"));
+    cadre::echelle::place(m_bahut, 0, 0, kLargeurBahut, kHauteurBahut);
     m_tiroir = etiquette(this, QStringLiteral("picTiroir"), QString(), 1440, 6000, 615, 375);
     m_tiroir->hide();
 
@@ -55,8 +57,8 @@ void Bahu2::chargement()
     cadre::echelle::redimensionne(this, 1);
 
     QStringList manquantes;
-    m_bahut->setPixmap(QPixmap::fromImage(bahutFerme(&manquantes)));
-    m_bahut->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_bahut->efface();
+    m_bahut->image(QPoint(0, 0), bahutFerme(&manquantes));
     m_tiroir->setPixmap(chargeImage(QStringLiteral("tiroir.bmp")));
     signaleImagesManquantes(manquantes);
 

@@ -10,6 +10,8 @@ class QPushButton;
 
 namespace bahutex {
 
+class Toile;
+
 class Bahu2 : public QWidget {
     Q_OBJECT
 public:
@@ -29,7 +31,7 @@ protected:
 private:
     void joue(int niveau);
 
-    QLabel *m_bahut;
+    Toile *m_bahut;
     QLabel *m_tiroir;
     QLabel *m_titre;
     QLabel *m_choix;

@@ -54,17 +54,6 @@ Bahu3::Bahu3(QWidget *parent) : QWidget(parent), m_partie(etatJeu().niveauChoisi
     etatJeu().sauve = 0;
     cadre::echelle::redimensionne(this, 1);
 
-    // The number box stays over the cabinet picture, which keeps its
-    // natural size whatever the scale: so does the box, or on a large
-    // screen it would spread over the top drawers.
-    const cadre::echelle::Facteurs f = cadre::echelle::facteurs();
-    picNdep->resize(cadre::echelle::enPixels(1095), cadre::echelle::enPixels(615));
-    if (f.vertical != 1.0)
-        picNdep->move(picNdep->x(), cadre::echelle::enPixels(60));
-    if (f.horizontal != 1.0)
-        picNdep->move(cadre::echelle::enPixels(int(cadre::echelle::enTwips(picNdep->x()) / f.horizontal)),
-                      picNdep->y());
-
     QStringList manquantes;
     picBahutex->image(QPoint(0, 0), bahutFerme(&manquantes));
     signaleImagesManquantes(manquantes);

@@ -65,6 +65,7 @@ void dessineNombre(Toile &picNdep, int n)
 
 void dessinePenalites(Toile &pic, int points)
 {
+    pic.efface();
     pic.texte(QPoint(0, 0), QStringLiteral("Pénalités"), policeDessin(QStringLiteral("MS Sans Serif"), 8.25),
               kNoir);
     pic.ligne(QPoint(300, 500), QPoint(3900, 500), kNoir);

@@ -1,18 +1,20 @@
 #include "toile.h"
 
-#include "echelle.h"
+#include "dessin.h"
 #include "images.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
+
+#include <cmath>
 
 namespace bahutex {
 
-int enPixelsDessin(int twips) { return cadre::echelle::enPixels(twips); }
+using cadre::dessin::enDesign;
 
 QFont policeDessin(const QString &famille, double points, bool gras)
 {
     QFont f = cadre::fontDesign(famille, points, gras);
-    // 20 twips a point, 15 twips a pixel.
     f.setPixelSize(cadre::echelle::pointsEnPixels(points));
     return f;
 }
@@ -20,34 +22,80 @@ QFont policeDessin(const QString &famille, double points, bool gras)
 Toile::Toile(const QColor &fond, QWidget *parent) : QWidget(parent), m_fond(fond)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    agrandit(QSize(1, 1));
 }
 
-void Toile::agrandit(QSize taille)
+void Toile::metAJour() const
 {
-    const QSize voulue = taille.expandedTo(m_image.size());
-    if (voulue == m_image.size())
+    const cadre::echelle::Facteurs f = cadre::echelle::facteurs();
+    const QSize taille = size().expandedTo(QSize(1, 1));
+    if (m_image.size() == taille && f.horizontal == m_facteurs.horizontal && f.vertical == m_facteurs.vertical)
         return;
-    QImage neuve(voulue, QImage::Format_RGB32);
-    neuve.fill(m_fond);
-    if (!m_image.isNull()) {
-        QPainter p(&neuve);
-        p.drawImage(0, 0, m_image);
-    }
-    m_image = neuve;
+    m_facteurs = f;
+    m_image = QImage(taille, QImage::Format_RGB32);
+    m_image.fill(m_fond);
+    QPainter p(&m_image);
+    cadre::dessin::prepare(p, f);
+    for (const Trace &t : m_traces)
+        trace(p, t);
 }
 
-void Toile::resizeEvent(QResizeEvent *) { agrandit(size()); }
+void Toile::ajoute(Trace t)
+{
+    metAJour();
+    QPainter p(&m_image);
+    cadre::dessin::prepare(p, m_facteurs);
+    trace(p, t);
+    m_traces.append(std::move(t));
+    update();
+}
+
+void Toile::trace(QPainter &p, const Trace &t) const
+{
+    const QPointF a = cadre::dessin::enDesign(t.a);
+    const QPointF b = cadre::dessin::enDesign(t.b);
+    switch (t.genre) {
+    case Trace::Genre::Image:
+        p.drawImage(QRectF(a, QSizeF(t.image.size())), t.image);
+        break;
+    case Trace::Genre::Texte: {
+        p.setFont(t.police);
+        const QFontMetricsF fm(t.police);
+        if (t.opaque)
+            p.fillRect(QRectF(a, QSizeF(fm.horizontalAdvance(t.texte), fm.height())), m_fond);
+        p.setPen(t.couleur);
+        p.drawText(QPointF(a.x(), a.y() + fm.ascent()), t.texte);
+        break;
+    }
+    case Trace::Genre::Ligne:
+        p.setPen(QPen(t.couleur, 1.0));
+        p.drawLine(a, b);
+        break;
+    case Trace::Genre::Rectangle:
+        p.fillRect(QRectF(a, b).normalized(), t.couleur);
+        break;
+    case Trace::Genre::Cercle: {
+        const double r = enDesign(t.b.x());
+        p.setPen(QPen(t.couleur, 1.0));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(a, r, r);
+        break;
+    }
+    }
+}
+
+void Toile::resizeEvent(QResizeEvent *) { metAJour(); }
 
 void Toile::paintEvent(QPaintEvent *)
 {
+    metAJour();
     QPainter p(this);
     p.drawImage(0, 0, m_image);
 }
 
 void Toile::efface()
 {
-    agrandit(size());
+    m_traces.clear();
+    metAJour();
     m_image.fill(m_fond);
     update();
 }
@@ -56,62 +104,38 @@ void Toile::image(QPoint coin, const QImage &img)
 {
     if (img.isNull())
         return;
-    agrandit(size());
-    QPainter p(&m_image);
-    p.drawImage(enPixelsDessin(coin.x()), enPixelsDessin(coin.y()), img);
-    update();
+    Trace t{Trace::Genre::Image, coin, {}, {}, img, {}, {}};
+    ajoute(std::move(t));
 }
 
-void Toile::texte(QPoint coin, const QString &t, const QFont &police, const QColor &couleur, bool opaque)
+void Toile::texte(QPoint coin, const QString &texte, const QFont &police, const QColor &couleur, bool opaque)
 {
-    agrandit(size());
-    QPainter p(&m_image);
-    p.setFont(police);
-    const QFontMetrics fm(police);
-    const int x = enPixelsDessin(coin.x());
-    const int y = enPixelsDessin(coin.y());
-    if (opaque)
-        p.fillRect(QRect(x, y, fm.horizontalAdvance(t), fm.height()), m_fond);
-    p.setPen(couleur);
-    p.drawText(x, y + fm.ascent(), t);
-    update();
+    ajoute(Trace{Trace::Genre::Texte, coin, {}, couleur, {}, texte, police, opaque});
 }
 
-void Toile::ligne(QPoint a, QPoint b, const QColor &couleur)
-{
-    agrandit(size());
-    QPainter p(&m_image);
-    p.setPen(couleur);
-    p.drawLine(enPixelsDessin(a.x()), enPixelsDessin(a.y()), enPixelsDessin(b.x()), enPixelsDessin(b.y()));
-    update();
-}
+void Toile::ligne(QPoint a, QPoint b, const QColor &couleur) { ajoute(Trace{Trace::Genre::Ligne, a, b, couleur}); }
 
 void Toile::rectanglePlein(QPoint a, QPoint b, const QColor &couleur)
 {
-    agrandit(size());
-    QPainter p(&m_image);
-    const QRect r = QRect(QPoint(enPixelsDessin(a.x()), enPixelsDessin(a.y())),
-                          QPoint(enPixelsDessin(b.x()), enPixelsDessin(b.y())))
-                        .normalized();
-    p.fillRect(r, couleur);
-    update();
+    ajoute(Trace{Trace::Genre::Rectangle, a, b, couleur});
 }
 
 void Toile::cercle(QPoint centre, int rayon, const QColor &couleur)
 {
-    agrandit(size());
-    QPainter p(&m_image);
-    p.setPen(couleur);
-    const double r = cadre::echelle::enPixelsExacts(rayon);
-    p.drawEllipse(QPointF(cadre::echelle::enPixelsExacts(centre.x()), cadre::echelle::enPixelsExacts(centre.y())), r,
-                  r);
-    update();
+    ajoute(Trace{Trace::Genre::Cercle, centre, QPoint(rayon, 0), couleur});
+}
+
+const QImage &Toile::contenu() const
+{
+    metAJour();
+    return m_image;
 }
 
 QColor Toile::couleurEn(QPoint twips) const
 {
-    // A box drawn while hidden has its buffer sized by the drawing itself.
-    const QPoint px(enPixelsDessin(twips.x()), enPixelsDessin(twips.y()));
+    metAJour();
+    const QPointF ecran = cadre::dessin::versEcran(m_facteurs).map(enDesign(twips));
+    const QPoint px(int(std::floor(ecran.x())), int(std::floor(ecran.y())));
     if (!m_image.rect().contains(px))
         return {};
     return m_image.pixelColor(px);

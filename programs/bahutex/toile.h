@@ -1,13 +1,22 @@
-// A picture box that keeps what is drawn on it: drawings go to an image
-// buffer, in twips at 15 twips a pixel (pictures and text keep their
-// natural size whatever the scale of the page), and the widget shows it.
+// A picture box that keeps what is drawn on it. Drawings are given in
+// twips on the box's design (a picture at its natural size, one pixel per
+// 15 twips) and land at the scale of the page, pictures smoothly scaled
+// and text scaled with them, so that a drawing fills the same share of its
+// box at every screen size. The box shows an image buffer of its own size;
+// it keeps the list of what was drawn since it was last cleared, and draws
+// it again when its size or the page's scale changes.
 #pragma once
+
+#include "echelle.h"
 
 #include <QColor>
 #include <QFont>
 #include <QHash>
 #include <QImage>
+#include <QList>
 #include <QWidget>
+
+class QPainter;
 
 namespace bahutex {
 
@@ -29,9 +38,9 @@ public:
     void rectanglePlein(QPoint a, QPoint b, const QColor &couleur);
     void cercle(QPoint centre, int rayon, const QColor &couleur);
 
-    // What the box shows, for checks.
-    const QImage &contenu() const { return m_image; }
-    // Pixel of the buffer under a point given in twips.
+    // What the box shows, in its pixels at the current scale.
+    const QImage &contenu() const;
+    // Pixel of the box under a point given in twips of its design.
     QColor couleurEn(QPoint twips) const;
 
 protected:
@@ -39,14 +48,30 @@ protected:
     void resizeEvent(QResizeEvent *) override;
 
 private:
-    void agrandit(QSize taille);
+    struct Trace {
+        enum class Genre { Image, Texte, Ligne, Rectangle, Cercle };
+        Genre genre;
+        QPoint a, b; // twips; b: second corner or end, (rayon, 0) for a circle
+        QColor couleur;
+        QImage image;
+        QString texte;
+        QFont police;
+        bool opaque = false;
+    };
+    void ajoute(Trace t);
+    void trace(QPainter &p, const Trace &t) const;
+    // Makes the buffer again when the box's size or the scale has changed.
+    void metAJour() const;
+
     QColor m_fond;
-    QImage m_image;
+    QList<Trace> m_traces;
+    mutable QImage m_image;
+    mutable cadre::echelle::Facteurs m_facteurs;
 };
 
-// A design font sized for drawing on a Toile (points at 15 twips a pixel).
+// A design font sized for drawing on a Toile, in design pixels (20 twips
+// a point, 15 twips a pixel); the box scales it with the page.
 QFont policeDessin(const QString &famille, double points, bool gras = false);
-int enPixelsDessin(int twips);
 
 // Pictures of the installation folder, loaded once each for a page. A
 // missing or unreadable picture is reported once, by a message naming the

@@ -1,5 +1,6 @@
 #include "graphelo3.h"
 
+#include "ajustement.h"
 #include "attente.h"
 #include "codepage.h"
 #include "controles.h"
@@ -31,25 +32,6 @@ const QColor kVertFonce(0x00, 0x80, 0x00);
 const QColor kJaune(0xFF, 0xFF, 0x00);
 
 } // namespace
-
-void Graphelo3::ajustePolice(QLabel *l)
-{
-    // Fonts grow with the screen width; on a wide screen a label's text
-    // could then overflow its height: the font is made smaller until the
-    // text fits.
-    QFont f = l->font();
-    f.setPointSizeF(cadre::echelle::pointsDesign(l) * cadre::echelle::facteurs().horizontal * 0.9);
-    const QRect place = l->contentsRect().adjusted(2, 2, -2, -2);
-    const int drapeaux = int(l->alignment()) | (l->wordWrap() ? int(Qt::TextWordWrap) : 0);
-    while (f.pointSizeF() > 5.0) {
-        const QRect r = QFontMetrics(f).boundingRect(QRect(0, 0, place.width(), 100000), drapeaux, l->text());
-        if (r.height() <= place.height() && r.width() <= place.width())
-            break;
-        f.setPointSizeF(f.pointSizeF() - 0.5);
-    }
-    l->setFont(f);
-}
-
 
 QLineEdit *Graphelo3::creeBoite(QWidget *page, const QString &nom, int gauche, int haut, int largeur, const QColor &fond,
                  const QColor &texte)
@@ -304,13 +286,13 @@ void Graphelo3::AfficheConsignesLecture()
     m_consigne1->setText(QStringLiteral("\nTu vas essayer de lire ce texte.\nA  la place  des points, il peut manquer une ou "
                                         "plusieurs lettres.\nLes nombres entre crochets remplacent des mots affichés à droite."));
     cadre::echelle::place(m_consigne1, 0, 5280, 5055, 1455);
-    ajustePolice(m_consigne1);
+    cadre::echelle::ajustePoliceEtiquette(m_consigne1);
     m_consigne1->show();
     const QStringList lignes = listeCrochets(m_texte, etatGraphelo().ensembles);
     m_presenteQcm->setText(lignes.join(QLatin1Char('\n')));
     const int m = lignes.size();
     cadre::echelle::place(m_presenteQcm, 5040, 6240 - 240 * m, 4455, 120 + 240 * m);
-    ajustePolice(m_presenteQcm);
+    cadre::echelle::ajustePoliceEtiquette(m_presenteQcm);
     m_presenteQcm->show();
 }
 
@@ -330,7 +312,7 @@ void Graphelo3::cmdVersTravail_Click()
     }
     m_consigne2->setText(QStringLiteral("Que manque-t-il à la place du ") + cadre::depuisCode1252(164)
                          + QStringLiteral(" bleu ?\nClique 2 fois sur ton choix."));
-    ajustePolice(m_consigne2);
+    cadre::echelle::ajustePoliceEtiquette(m_consigne2);
     m_consigne2->show();
     AfficheScore();
     m_courant = 1;
@@ -356,6 +338,7 @@ void Graphelo3::AfficheQcm()
     // stays on the page.
     const int hauteur = 240 * (int(choix.size()) + 1);
     cadre::echelle::place(m_qcm, 840, qMin(4680, 7200 - hauteur - 60), 2655, hauteur);
+    cadre::echelle::policeListe(m_qcm);
     m_qcm->setCurrentRow(-1);
     m_qcm->clearSelection();
     m_qcm->show();
@@ -388,14 +371,14 @@ void Graphelo3::AnalyseChoix()
     if (m_niveauAide == 0) {
         cadre::couleurs(m_consigne1, cadre::couleurPalette(13), cadre::couleurPalette(15));
         m_consigne1->setText(QStringLiteral("AIDE 1\n") + t.aide1);
-        ajustePolice(m_consigne1);
+        cadre::echelle::ajustePoliceEtiquette(m_consigne1);
         m_consigne1->show();
         m_consigne1->raise();
         m_niveauAide = 1;
     } else if (!t.aide2.isEmpty()) {
         cadre::couleurs(m_consigne1, cadre::couleurPalette(12), cadre::couleurPalette(15));
         m_consigne1->setText(QStringLiteral("AIDE 2\n") + t.aide2);
-        ajustePolice(m_consigne1);
+        cadre::echelle::ajustePoliceEtiquette(m_consigne1);
         m_consigne1->show();
         m_consigne1->raise();
     } else {
@@ -460,7 +443,7 @@ void Graphelo3::AfficheScore()
 {
     const EtatGraphelo &g = etatGraphelo();
     m_score->setText(texteScore(g.erreurs, g.aides));
-    ajustePolice(m_score);
+    cadre::echelle::ajustePoliceEtiquette(m_score);
     m_score->show();
 }
 

@@ -52,8 +52,6 @@ private:
     bool toucheUsage(QKeyEvent *k);
     void choisitPoliceTexte();
     void placeColonnes(QWidget *w, int rangee, double colonne, double largeur);
-    // Makes a label's font small enough for its text to fit it.
-    static void ajustePolice(QLabel *l);
     // A box of the text rows (term or rewrite box), hidden.
     static QLineEdit *creeBoite(QWidget *page, const QString &nom, int gauche, int haut, int largeur,
                                 const QColor &fond, const QColor &texte);

@@ -2,6 +2,8 @@
 // text, retyped letter by letter in their boxes, with the letter aid.
 #include "graphelo3.h"
 
+#include "ajustement.h"
+
 #include "attente.h"
 #include "catalogue.h"
 #include "coquille.h"
@@ -56,7 +58,7 @@ void Graphelo3::cmdVersUsage_Click()
     }
     m_consigne1->setText(QStringLiteral("\n Ecris le mot qui manque dans le cadre jaune et tape sur ENTREE."));
     cadre::echelle::place(m_consigne1, 2160, 4320, 5055, cadre::echelle::placeDesign(m_consigne1).height());
-    ajustePolice(m_consigne1);
+    cadre::echelle::ajustePoliceEtiquette(m_consigne1);
     cadre::couleurs(m_consigne1, cadre::couleurPalette(11), cadre::couleurPalette(1));
     m_consigne1->show();
     cadre::echelle::place(m_uneLettre, 2250, 5010, 4875, 375);

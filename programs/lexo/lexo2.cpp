@@ -1,5 +1,6 @@
 #include "lexo2.h"
 
+#include "ajustement.h"
 #include "controles.h"
 #include "echelle.h"
 #include "etatlexo.h"
@@ -126,11 +127,13 @@ void Lexo2::question()
     m_presente->hide();
     m_suite->hide();
     m_question->setText(m.question);
+    cadre::echelle::ajustePoliceEtiquette(m_question);
     m_question->show();
     m_qcm->clear();
     m_qcm->addItems(choixAffiches(m));
     // The list shows all its choices.
     cadre::echelle::place(m_qcm, 0, 4080, 5775, int(m_qcm->count()) * 225 + 60);
+    cadre::echelle::policeListe(m_qcm);
     m_qcm->show();
     m_qcm->setEnabled(true);
 }

@@ -1,5 +1,6 @@
 #include "lexo3.h"
 
+#include "ajustement.h"
 #include "controles.h"
 #include "echelle.h"
 #include "etatlexo.h"
@@ -39,6 +40,7 @@ void Lexo3::chargement()
     const QStringList mots = motsTries(etatLexo().donnees);
     m_choix->addItems(mots);
     cadre::echelle::place(m_choix, 120, 1560, 3015, int(mots.size()) * 240 + 60);
+    cadre::echelle::policeListe(m_choix);
     m_phrase = 0;
     question();
 }

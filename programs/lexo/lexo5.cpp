@@ -1,5 +1,6 @@
 #include "lexo5.h"
 
+#include "ajustement.h"
 #include "controles.h"
 #include "echelle.h"
 #include "etatlexo.h"
@@ -47,6 +48,8 @@ void Lexo5::chargement()
     m_droite->addItems(motsTries(t) << kNeSaitPas);
     cadre::echelle::place(m_gauche, 480, 1800, 4095, hauteurListe(int(m_gauche->count())));
     cadre::echelle::place(m_droite, 4560, 1800, 4335, hauteurListe(int(m_droite->count())));
+    cadre::echelle::policeListe(m_gauche);
+    cadre::echelle::policeListe(m_droite);
     m_idee = 0;
     question();
 }

@@ -1,5 +1,6 @@
 #include "lexo6.h"
 
+#include "ajustement.h"
 #include "controles.h"
 #include "echelle.h"
 #include "etatlexo.h"
@@ -48,6 +49,7 @@ void Lexo6::remplitListe()
     m_groupes->clear();
     m_groupes->addItems(m_juge->proposes());
     cadre::echelle::place(m_groupes, 240, 1680, 3975, qMax(1, int(m_groupes->count())) * 240 + 60);
+    cadre::echelle::policeListe(m_groupes);
 }
 
 void Lexo6::lstGroupesMots_Click(const QString &groupe)

@@ -1,5 +1,7 @@
 #include "grille.h"
 
+#include "dessin.h"
+#include "echelle.h"
 #include "operations.h"
 
 #include <QMouseEvent>
@@ -91,28 +93,25 @@ void Grille::selectionne(int numero)
 
 int Grille::typeSous(const QPoint &pos) const
 {
-    if (width() <= 0 || height() <= 0)
-        return 0;
-    return geometrieGrille::typeEn(pos.x() * double(geometrieGrille::kLargeur) / width(),
-                                   pos.y() * double(geometrieGrille::kHauteur) / height());
+    const QPointF d = cadre::dessin::versDesign(QPointF(pos) + QPointF(0.5, 0.5), cadre::echelle::facteurs());
+    return geometrieGrille::typeEn(d.x(), d.y());
 }
 
 void Grille::paintEvent(QPaintEvent *)
 {
+    // Drawn in design pixels at the page's scale, like the controls.
+    using namespace geometrieGrille;
     QPainter p(this);
-    const double sx = width() / double(geometrieGrille::kLargeur);
-    const double sy = height() / double(geometrieGrille::kHauteur);
-    if (m_image.isNull())
-        p.fillRect(rect(), QColor(0xFF, 0xFF, 0xFF));
-    else
-        p.drawImage(rect(), m_image);
-    QFont f(QStringLiteral("Liberation Sans"));
+    p.fillRect(rect(), QColor(0xFF, 0xFF, 0xFF));
+    cadre::dessin::prepare(p, cadre::echelle::facteurs());
+    if (!m_image.isNull())
+        p.drawImage(QRectF(0, 0, kLargeur, kHauteur), m_image);
+    QFont f(cadre::familleInstallee(QStringLiteral("Arial")));
     f.setBold(true);
-    f.setPixelSize(std::max(8, int(12 * std::min(sx, sy * 1.1))));
+    f.setPixelSize(12);
     p.setFont(f);
     for (int n = 1; n <= kNombreTypes; ++n) {
-        const QRect c = geometrieGrille::caseDe(n);
-        const QRectF r(c.x() * sx, c.y() * sy, c.width() * sx, c.height() * sy);
+        const QRectF r = caseDe(n);
         const int niveau = m_niveaux.value(n - 1);
         p.setPen(couleurNiveau(niveau));
         p.drawText(r, Qt::AlignCenter, QString::number(niveau));

@@ -36,7 +36,8 @@ public:
     void definitNiveaux(const QList<int> &niveaux);
     void selectionne(int numero);
     int selection() const { return m_selection; }
-    // Type under a point of the widget, or 0.
+    // Type under a point of the widget, or 0. The grid is drawn at the
+    // page's scale, so the point is taken back to the design first.
     int typeSous(const QPoint &p) const;
 
 signals:

@@ -1,5 +1,6 @@
 // Every page of the drawer game keeps its controls whole on the screen,
-// whatever the screen's size; the title picture's name fits it.
+// whatever the screen's size, and the closed cabinet fills its box; the
+// title picture's name fits it.
 #include "bahu1.h"
 #include "bahu2.h"
 #include "bahu3.h"
@@ -10,7 +11,9 @@
 #include "images.h"
 #include "horspage.h"
 #include "navigation.h"
+#include "pixels.h"
 #include "resultats.h"
+#include "toile.h"
 
 #include <QImage>
 
@@ -68,6 +71,11 @@ void TstJeuEcran::controlesDansLaPage()
     Bahu2 presentation;
     presentation.chargement();
     verifie(&presentation);
+    // The closed cabinet fills its box, drawn at the page's scale.
+    const QImage bahutFerme = presentation.findChild<Toile *>("picBahutex")->grab().toImage();
+    QCOMPARE(bahutFerme.size(), QSize(cadre::echelle::enPixels(kLargeurBahut, ecran.width() / 640.0),
+                                      cadre::echelle::enPixels(kHauteurBahut, ecran.height() / 480.0)));
+    QVERIFY(tests::part(bahutFerme, Qt::darkYellow) + tests::part(bahutFerme, Qt::red) > 0.98);
     Bahu3 jeu;
     verifie(&jeu);
     Resultats resultats;

@@ -10,7 +10,9 @@
 #include "images.h"
 #include "navigation.h"
 #include "niveaux.h"
+#include "pixels.h"
 #include "tiragesjeu.h"
+#include "toile.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -24,6 +26,7 @@ using namespace bahutex;
 namespace {
 const QColor kCouleurTiroir(0x99, 0x66, 0x33);
 const QColor kCouleurCcp(0x00, 0xC0, 0x00);
+const QColor kCouleurBahut(0x30, 0x50, 0xA0);
 
 void ecritImage(const QString &dossier, const QString &nom, QSize taille, const QColor &couleur)
 {
@@ -46,7 +49,7 @@ struct Jeu {
         cadre::coquille::etat().codePage = 0;
         inst.horloge->pas = 0;
         if (images) {
-            ecritImage(inst.chemin(), QStringLiteral("bahutex.bmp"), QSize(321, 393), QColor(0x30, 0x50, 0xA0));
+            ecritImage(inst.chemin(), QStringLiteral("bahutex.bmp"), QSize(321, 393), kCouleurBahut);
             ecritImage(inst.chemin(), QStringLiteral("tiroir.bmp"), QSize(60, 46), kCouleurTiroir);
             ecritImage(inst.chemin(), QStringLiteral("ccp.bmp"), QSize(60, 46), kCouleurCcp);
             ecritImage(inst.chemin(), QStringLiteral("attentio.bmp"), QSize(60, 46), QColor(0xFF, 0x80, 0x00));
@@ -74,13 +77,43 @@ void repond(Bahu3 &page, const QString &reponse)
     QTest::keyClick(txt, Qt::Key_Return);
 }
 
+// Colour in the middle of drawer d's cell.
 QColor couleurTiroir(Bahu3 &page, int d)
 {
-    return trouve<Toile>(page, "picBahutex")->couleurEn(origineTiroir(d) + QPoint(30, 30));
+    return trouve<Toile>(page, "picBahutex")->couleurEn(origineTiroir(d) + QPoint(kLargeurCase, kHauteurCase) / 2);
 }
 
 // Lets the results page be asked for, as it is once the handler returns.
 void laisseFinir() { QCoreApplication::processEvents(); }
+
+// What the play page's boxes show, as shares and spans of each box.
+struct Mesures {
+    double bahut = 0, tiroirs = 0, gris = 0;
+    QRectF cles, nombre, operateurs;
+};
+
+// The play page of a level-1 game rendered on a screen of size `ecran`;
+// with `avant`, drawn at that size first and rescaled to `ecran` after.
+Mesures mesurePage(QSize ecran, QSize avant = {})
+{
+    Jeu jeu(1);
+    jeu.inst.ecran->taille = avant.isValid() ? avant : ecran;
+    Bahu3 page;
+    if (avant.isValid()) {
+        jeu.inst.ecran->taille = ecran;
+        cadre::echelle::redimensionne(&page, 1);
+    }
+    page.show();
+    const QImage bahut = trouve<Toile>(page, "picBahutex")->grab().toImage();
+    Mesures m;
+    m.bahut = tests::part(bahut, kCouleurBahut);
+    m.tiroirs = tests::part(bahut, kCouleurTiroir);
+    m.gris = tests::part(bahut, kGris);
+    m.cles = tests::etendue(bahut, kJaune);
+    m.nombre = tests::etendue(bahut, kBrun); // the number box's background
+    m.operateurs = tests::etendue(trouve<Toile>(page, "picOp")->grab().toImage(), kVert);
+    return m;
+}
 }
 
 class TstJeuPage : public QObject {
@@ -99,6 +132,8 @@ private slots:
     void regleDuJeu();
     void imagesAbsentes();
     void ecran800();
+    void dessinsALEchelle_data();
+    void dessinsALEchelle();
 };
 
 void TstJeuPage::miseEnPlace()
@@ -388,12 +423,54 @@ void TstJeuPage::ecran800()
     jeu.inst.ecran->taille = QSize(800, 600);
     Bahu3 page;
     auto *ndep = trouve<Toile>(page, "picNdep");
-    // The number box keeps its place over the cabinet picture.
-    QCOMPARE(ndep->pos(), QPoint(cadre::echelle::enPixels(1800), cadre::echelle::enPixels(60)));
-    QCOMPARE(ndep->size(), QSize(cadre::echelle::enPixels(1095), cadre::echelle::enPixels(615)));
+    // The number box keeps its place over the cabinet, which is drawn at
+    // the page's scale.
+    QCOMPARE(ndep->geometry(), QRect(cadre::echelle::enPixels(1800, 1.25), cadre::echelle::enPixels(120, 1.25),
+                                     cadre::echelle::enPixels(1095, 1.25), cadre::echelle::enPixels(615, 1.25)));
     QCOMPARE(trouve<QLineEdit>(page, "txtRep")->width(), cadre::echelle::enPixels(1335 * 1.25));
-    // Drawings keep their natural size: drawer 24's cell is where it is at 640 x 480.
+    // Drawer 24 is drawn at its scaled place, and read at its design place.
+    const QPoint milieu = origineTiroir(24) + QPoint(kLargeurCase, kHauteurCase) / 2;
+    QCOMPARE(trouve<Toile>(page, "picBahutex")
+                 ->contenu()
+                 .pixelColor(cadre::echelle::enPixels(milieu.x(), 1.25), cadre::echelle::enPixels(milieu.y(), 1.25)),
+             kCouleurTiroir);
     QCOMPARE(couleurTiroir(page, 24), kCouleurTiroir);
+}
+
+void TstJeuPage::dessinsALEchelle_data()
+{
+    QTest::addColumn<QSize>("ecran");
+    QTest::addColumn<QSize>("avant");
+    QTest::newRow("800 x 600") << QSize(800, 600) << QSize();
+    QTest::newRow("1920 x 1080") << QSize(1920, 1080) << QSize();
+    QTest::newRow("1920 x 1080, dessinée en 800 x 600") << QSize(1920, 1080) << QSize(800, 600);
+}
+
+// The cabinet, its drawers, key numbers and number box, and the operator
+// panel's texts fill the same share of their boxes as on the 640 x 480
+// design, also when the page is rescaled after being drawn.
+void TstJeuPage::dessinsALEchelle()
+{
+    QFETCH(QSize, ecran);
+    QFETCH(QSize, avant);
+    const Mesures design = mesurePage(QSize(640, 480));
+    QVERIFY(design.bahut > 0.2);
+    QVERIFY(design.tiroirs > 0.4);
+    QVERIFY(design.gris < 0.01);
+    QVERIFY(!design.cles.isNull() && !design.nombre.isNull() && !design.operateurs.isNull());
+
+    const Mesures m = mesurePage(ecran, avant);
+    QVERIFY2(m.gris < 0.01, qPrintable(QString::number(m.gris)));
+    QVERIFY2(qAbs(m.bahut - design.bahut) < 0.02, qPrintable(QString("%1 / %2").arg(m.bahut).arg(design.bahut)));
+    QVERIFY2(qAbs(m.tiroirs - design.tiroirs) < 0.02,
+             qPrintable(QString("%1 / %2").arg(m.tiroirs).arg(design.tiroirs)));
+    const auto bords = [](const QRectF &r) {
+        return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    QVERIFY2(tests::memesBords(m.cles, design.cles), qPrintable(bords(m.cles) + " / " + bords(design.cles)));
+    QVERIFY2(tests::memesBords(m.nombre, design.nombre), qPrintable(bords(m.nombre) + " / " + bords(design.nombre)));
+    QVERIFY2(tests::memesBords(m.operateurs, design.operateurs),
+             qPrintable(bords(m.operateurs) + " / " + bords(design.operateurs)));
 }
 
 QTEST_MAIN(TstJeuPage)

@@ -10,6 +10,7 @@
 #include "niveaux.h"
 #include "resultats.h"
 #include "texte.h"
+#include "toile.h"
 
 #include <QImage>
 #include <QKeyEvent>
@@ -154,7 +155,7 @@ void TstPages::presentation()
         QCOMPARE(etatJeu().niveauChoisi, 1);
     }
     // The 24 closed drawers cover the grid of cells, and only it.
-    const QImage bahut = page.findChild<QLabel *>("picBahutex")->pixmap().toImage();
+    const QImage bahut = page.findChild<Toile *>("picBahutex")->contenu();
     QCOMPARE(bahut.size(), QSize(321, 393));
     QCOMPARE(QColor(bahut.pixel(34, 52)), kCouleurTiroir);
     QCOMPARE(QColor(bahut.pixel(34 + 4 * 64 - 1, 52 + 6 * 50 - 1)), kCouleurTiroir);

@@ -321,6 +321,11 @@ void TstTravail::boitesSurLeursMots()
     QCOMPARE(terme->y(), ligne->y());
     QVERIFY(qAbs(terme->width() - m.horizontalAdvance("dans")) <= 1.0);
     QCOMPARE(boite(&page, "txtTerm_4")->y(), etiquette(&page, "lblAff_2")->y());
+    // Every choice of the list shows, none below its bottom edge.
+    QListWidget *choix = qcm(&page);
+    QVERIFY(choix->count() > 1);
+    QVERIFY2(choix->count() * choix->sizeHintForRow(0) <= choix->viewport()->height(),
+             qPrintable(QString("%1 x %2 > %3").arg(choix->count()).arg(choix->sizeHintForRow(0)).arg(choix->viewport()->height())));
 }
 
 void TstTravail::entreeRepeteePendantOui()

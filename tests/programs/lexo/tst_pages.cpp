@@ -83,8 +83,9 @@ struct Programme {
     QList<int> codes;
     std::unique_ptr<Lexo1> accueil;
 
-    explicit Programme(const QString &resultat = QString())
+    explicit Programme(const QString &resultat = QString(), QSize ecran = QSize(640, 480))
     {
+        inst.ecran->taille = ecran;
         inst.ecritValeurs("systeme.gen", {"MAITRE", "0", "c:", "0", "0"});
         inst.ecritValeurs("systeme.LXO", {"LEXO", "13/12/2026", "20"});
         inst.ecritValeurs("elvactif.res", {"PAUL", "abc", "0"});
@@ -171,6 +172,21 @@ void cliqueLigne(QListWidget *l, const QString &texteLigne)
     QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(trouves.first()).center());
 }
 
+// Every row of a list shows, none below its bottom edge.
+bool lignesEntieres(QListWidget *l)
+{
+    return l && l->count() > 0 && l->count() * l->sizeHintForRow(0) <= l->viewport()->height();
+}
+
+// A label's whole text fits inside it.
+bool texteEntier(QLabel *l)
+{
+    const QRect place = l->contentsRect();
+    const int drapeaux = int(l->alignment()) | (l->wordWrap() ? int(Qt::TextWordWrap) : 0);
+    const QRect r = QFontMetrics(l->font()).boundingRect(QRect(0, 0, place.width(), 100000), drapeaux, l->text());
+    return r.height() <= place.height() && r.width() <= place.width();
+}
+
 // The presentation answered: first word wrong, second "ne sait pas",
 // third right.
 void joueLexo2(Lexo2 *p)
@@ -199,6 +215,37 @@ void joueLexo2(Lexo2 *p)
 class TstPages : public QObject {
     Q_OBJECT
 private slots:
+    // On a wide screen fonts grow with the width and rows with the height:
+    // the choice lists and the question still show whole.
+    void listesEntieres_data()
+    {
+        QTest::addColumn<QSize>("ecran");
+        QTest::newRow("800 x 600") << QSize(800, 600);
+        QTest::newRow("1920 x 1080") << QSize(1920, 1080);
+        QTest::newRow("2560 x 1080") << QSize(2560, 1080);
+    }
+    void listesEntieres()
+    {
+        QFETCH(QSize, ecran);
+        Programme prog(QString(), ecran);
+        QListWidget *themes = liste(prog.accueil->client(), "lstChoixThème");
+        const QPoint ligne1 = themes->visualItemRect(themes->item(0)).center();
+        QTest::mouseClick(themes->viewport(), Qt::LeftButton, {}, ligne1);
+        QTest::mouseDClick(themes->viewport(), Qt::LeftButton, {}, ligne1);
+        Lexo2 *p2 = prog.attends<Lexo2>();
+        QVERIFY(p2);
+        clique(bouton(p2, "cmdSuite1"));
+        QVERIFY(lignesEntieres(liste(p2, "lstQcm1")));
+        QVERIFY2(texteEntier(p2->findChild<QLabel *>("lblQuestion")), qPrintable(texte(p2, "lblQuestion")));
+        for (int i = 0; i < 3; ++i) {
+            cliqueLigne(liste(p2, "lstQcm1"), liste(p2, "lstQcm1")->item(0)->text());
+            clique(bouton(p2, "cmdRetour"));
+        }
+        Lexo3 *p3 = prog.attends<Lexo3>();
+        QVERIFY(p3);
+        QVERIFY(lignesEntieres(liste(p3, "lstChoixMot")));
+    }
+
     void themeEnHuitEtapes()
     {
         Programme prog;

@@ -6,7 +6,9 @@
 #include "coquille.h"
 #include "etatprestix.h"
 #include "fakes.h"
+#include "grille.h"
 #include "hasardfixe.h"
+#include "pixels.h"
 #include "navigation.h"
 #include "prestix1.h"
 #include "resultats.h"
@@ -97,6 +99,42 @@ QString progresAvec(int type, QChar lettre, const QString &total)
     r[type - 1] = lettre;
     return r + total;
 }
+
+const QColor kCouleurGrille(0x20, 0x40, 0xA0);
+
+// What the choice grid shows: the share of its box covered by the grid
+// picture, and where the digit of a type's level lies in the box.
+struct MesuresGrille {
+    double image = 0;
+    QRectF etendueImage, chiffre;
+};
+
+// The choice page on a screen of size `ecran`, with a one-colour grid
+// picture and type 53 at level 3; the grid's selection after a click at
+// the middle of each design point of `clics` (in design pixels).
+MesuresGrille mesureGrille(QSize ecran, const QList<QPointF> &clics = {}, QList<int> *choisis = nullptr)
+{
+    Drill d;
+    d.inst.ecran->taille = ecran;
+    QImage image(geometrieGrille::kLargeur, geometrieGrille::kHauteur, QImage::Format_RGB32);
+    image.fill(kCouleurGrille);
+    image.save(QStringLiteral("grille.pxg"), "BMP");
+    etatPrestix().progres = litProgres(progresAvec(53, 'D', " 5"));
+    ChOp page;
+    page.show();
+    auto *grille = trouve<Grille>(&page, QStringLiteral("picGrille"));
+    const QImage rendu = grille->grab().toImage();
+    MesuresGrille m;
+    m.image = tests::part(rendu, kCouleurGrille);
+    m.etendueImage = tests::etendue(rendu, kCouleurGrille);
+    m.chiffre = tests::etendue(rendu, couleurNiveau(3));
+    for (const QPointF &p : clics) {
+        const double h = ecran.width() / 640.0, v = ecran.height() / 480.0;
+        QTest::mouseClick(grille, Qt::LeftButton, {}, QPoint(int(p.x() * h), int(p.y() * v)));
+        choisis->append(grille->selection());
+    }
+    return m;
+}
 } // namespace
 
 class TstPrestixPages : public QObject {
@@ -106,6 +144,8 @@ private slots:
     void accueil();
     void pagesInformation();
     void choix();
+    void grilleALEchelle_data();
+    void grilleALEchelle();
     void serie_data();
     void serie();
     void surMesureEpuisee();
@@ -193,6 +233,43 @@ void TstPrestixPages::choix()
     QCOMPARE(etatPrestix().typeChoisi, 53);
     QTRY_COMPARE(d.pagesOuvertes, QList<int>{PageTravail});
     QVERIFY(!page.isVisible());
+}
+
+void TstPrestixPages::grilleALEchelle_data()
+{
+    QTest::addColumn<QSize>("ecran");
+    QTest::newRow("800 x 600") << QSize(800, 600);
+    QTest::newRow("1920 x 1080") << QSize(1920, 1080);
+}
+
+// The grid picture fills its box and the level digits keep their cells at
+// every screen size; a click picks the cell under the mouse.
+void TstPrestixPages::grilleALEchelle()
+{
+    QFETCH(QSize, ecran);
+    const MesuresGrille design = mesureGrille(QSize(640, 480));
+    QVERIFY(design.image > 0.8);
+    QVERIFY(!design.chiffre.isNull());
+
+    using namespace geometrieGrille;
+    const QRect c1 = caseDe(1), c53 = caseDe(53), c104 = caseDe(104);
+    // Cell middles, the last pixel of cell 53 and the first of cell 54,
+    // the column of signs (no type) last.
+    const QList<QPointF> clics{QRectF(c1).center(), QRectF(c53).center(), QRectF(c104).center(),
+                               QPointF(c53.right() + 0.6, c53.center().y()),
+                               QPointF(c53.right() + 1.4, c53.center().y()),
+                               QPointF(kColonneSignes / 2.0, c53.center().y())};
+    QList<int> choisis;
+    const MesuresGrille m = mesureGrille(ecran, clics, &choisis);
+    QVERIFY2(qAbs(m.image - design.image) < 0.02, qPrintable(QString("%1 / %2").arg(m.image).arg(design.image)));
+    QVERIFY(tests::memesBords(m.etendueImage, design.etendueImage));
+    const auto bords = [](const QRectF &r) {
+        return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    // A digit is a few design pixels: its edges within one and a half.
+    QVERIFY2(tests::memesBords(m.chiffre, design.chiffre, 1.5 / geometrieGrille::kLargeur, 1.5 / geometrieGrille::kHauteur), qPrintable(bords(m.chiffre) + " / " + bords(design.chiffre)));
+    // The sign column selects nothing: the selection stays on type 54.
+    QCOMPARE(choisis, (QList<int>{1, 53, 104, 53, 54, 54}));
 }
 
 void TstPrestixPages::serie_data()

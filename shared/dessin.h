@@ -1,0 +1,28 @@
+// Picture boxes drawn at the scale of their page. A drawing is given in
+// design pixels (15 twips) of its box, as if the page were 640 x 480; the
+// painter maps it onto the box's pixels with the factors of the rescale
+// routine, the ones that placed the controls: a drawing then fills the
+// same share of its box at every screen size, pictures smoothly scaled
+// and text scaled with them.
+#pragma once
+
+#include "echelle.h"
+
+#include <QPointF>
+#include <QTransform>
+
+class QPainter;
+
+namespace cadre::dessin {
+
+// Design pixels of a box to its pixels at these factors.
+QTransform versEcran(const echelle::Facteurs &f);
+// Sets a painter to draw in design pixels at these factors: pictures
+// smoothly scaled, text and shapes in whole pixels as on the design.
+void prepare(QPainter &p, const echelle::Facteurs &f);
+// A point of a box in its pixels, in design pixels.
+QPointF versDesign(QPointF pixels, const echelle::Facteurs &f);
+// Twips to design pixels, without rounding.
+inline double enDesign(double twips) { return twips / kTwipsParPixel; }
+inline QPointF enDesign(QPoint twips) { return {enDesign(twips.x()), enDesign(twips.y())}; }
+}
