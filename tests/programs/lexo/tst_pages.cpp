@@ -112,7 +112,8 @@ struct Programme {
         cadre::coquille::definitPageAccueil(accueil.get());
         accueil->chargement();
         accueil->show();
-        QTest::qWaitForWindowExposed(accueil.get());
+        if (!QTest::qWaitForWindowExposed(accueil.get()))
+            qFatal("welcome page never shown");
         accueil->cmdVersTravail_Click();
     }
     ~Programme()
@@ -131,8 +132,8 @@ struct Programme {
         for (int i = 0; i < 50 && !qobject_cast<P *>(page.data()); ++i)
             QCoreApplication::processEvents();
         P *p = qobject_cast<P *>(page.data());
-        if (p)
-            QTest::qWaitForWindowExposed(p);
+        if (p && !QTest::qWaitForWindowExposed(p))
+            return nullptr;
         return p;
     }
 
