@@ -6,7 +6,47 @@
 #include <QLabel>
 #include <QListWidget>
 
+#include <cmath>
+
 namespace cadre::echelle {
+namespace {
+void fixeTaille(QFont &f, double taille, bool pixels)
+{
+    if (pixels)
+        f.setPixelSize(qRound(taille));
+    else
+        f.setPointSizeF(taille);
+}
+
+bool tient(QFont f, double taille, bool pixels, const QString &texte, int largeur, int hauteur)
+{
+    fixeTaille(f, taille, pixels);
+    const QFontMetrics m(f);
+    return m.horizontalAdvance(texte) <= largeur && (hauteur <= 0 || m.height() <= hauteur);
+}
+} // namespace
+
+double tailleQuiTient(QFont police, const QString &texte, double depart, double minimum, double pas, int largeur,
+                      int hauteur, bool pixels)
+{
+    if (depart <= minimum || pas <= 0 || tient(police, depart, pixels, texte, largeur, hauteur))
+        return depart;
+    fixeTaille(police, depart, pixels);
+    const QFontMetrics m(police);
+    double rapport = m.horizontalAdvance(texte) > 0 ? double(largeur) / m.horizontalAdvance(texte) : 1.0;
+    if (hauteur > 0 && m.height() > 0)
+        rapport = qMin(rapport, double(hauteur) / m.height());
+    // Steps down the grid from `depart`: the estimate, then checked.
+    const int dernier = int(std::floor((depart - minimum) / pas + 1e-9));
+    int k = qMax(1, int(std::ceil((depart - depart * rapport) / pas - 1e-9)));
+    while (k <= dernier && !tient(police, depart - k * pas, pixels, texte, largeur, hauteur))
+        ++k;
+    if (k > dernier)
+        return minimum;
+    while (k > 1 && tient(police, depart - (k - 1) * pas, pixels, texte, largeur, hauteur))
+        --k;
+    return depart - k * pas;
+}
 
 void policeListe(QListWidget *l)
 {

@@ -4,8 +4,10 @@
 // line would fall outside the control. These bring the font back.
 #pragma once
 
+class QFont;
 class QLabel;
 class QListWidget;
+class QString;
 
 namespace cadre::echelle {
 
@@ -16,4 +18,13 @@ void policeListe(QListWidget *l);
 // A label's font from its rescaled size (design x horizontal x 0.9), made
 // smaller until its text fits the label.
 void ajustePoliceEtiquette(QLabel *l);
+
+// The largest size from `depart` down to `minimum`, in steps of `pas`, at
+// which `texte` in this font is at most `largeur` wide (and `hauteur` high
+// when it is positive); `minimum` when none is. Sizes in points, or in
+// pixels when `pixels`. Text widths grow in proportion to the size, so one
+// measure gives the size and one or two more check it, instead of loading
+// the font at every size of the way down.
+double tailleQuiTient(QFont police, const QString &texte, double depart, double minimum, double pas, int largeur,
+                      int hauteur = 0, bool pixels = false);
 }

@@ -1,5 +1,6 @@
 #include "coquillefintravail.h"
 
+#include "ajustement.h"
 #include "controles.h"
 #include "coquille.h"
 #include "drives.h"
@@ -39,8 +40,7 @@ void CadreFinTravail::showEvent(QShowEvent *e)
     for (QPushButton *b : findChildren<QPushButton *>()) {
         const int marges = 2 * b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b);
         QFont f = b->font();
-        while (QFontMetrics(f).horizontalAdvance(b->text()) + marges > b->width() && f.pointSizeF() > 6.0)
-            f.setPointSizeF(f.pointSizeF() - 0.25);
+        f.setPointSizeF(echelle::tailleQuiTient(f, b->text(), f.pointSizeF(), 6.0, 0.25, b->width() - marges));
         if (f != b->font())
             b->setFont(f);
     }

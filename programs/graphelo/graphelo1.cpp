@@ -1,5 +1,6 @@
 #include "graphelo1.h"
 
+#include "ajustement.h"
 #include "catalogue.h"
 #include "controles.h"
 #include "coquilleinfos.h"
@@ -115,11 +116,7 @@ QPixmap imageTitre()
     }
     QFont police = cadre::fontDesign(QStringLiteral("Arial"), 10, true);
     const QString titre = QStringLiteral("GRAPHELOTES");
-    int taille = 24 * f;
-    do {
-        police.setPixelSize(taille);
-        taille -= f / 2;
-    } while (taille > f && QFontMetrics(police).horizontalAdvance(titre) > 74 * f);
+    police.setPixelSize(int(cadre::echelle::tailleQuiTient(police, titre, 24 * f, f + f / 2, f / 2, 74 * f, 0, true)));
     p.setFont(police);
     p.setPen(QColor(0x00, 0x00, 0x00));
     p.drawText(QRect(0, 0, 78 * f, 31 * f), Qt::AlignCenter, titre);
@@ -281,13 +278,9 @@ void Graphelo1::ajusteTitre()
     // 72 points at the design scale, smaller when the letters would leave
     // the label.
     QFont police = titre->font();
-    double points = 72.0 * cadre::echelle::facteurs().horizontal * 0.9;
-    police.setPointSizeF(points);
-    while (points > 8 && (QFontMetrics(police).horizontalAdvance(titre->text()) > titre->width() - 30
-                          || QFontMetrics(police).height() > titre->height())) {
-        points -= 1;
-        police.setPointSizeF(points);
-    }
+    const double points = 72.0 * cadre::echelle::facteurs().horizontal * 0.9;
+    police.setPointSizeF(
+        cadre::echelle::tailleQuiTient(police, titre->text(), points, 8, 1, titre->width() - 30, titre->height()));
     titre->setFont(police);
 }
 }

@@ -1,5 +1,6 @@
 #include "prestix1.h"
 
+#include "ajustement.h"
 #include "controles.h"
 #include "coquilleinfos.h"
 #include "echelle.h"
@@ -118,11 +119,8 @@ QPixmap imageTitre()
     p.fillRect(0, 2 * f, 81 * f, 3 * f, QColor(0xFF, 0xFF, 0x00));
     p.fillRect(0, 36 * f, 81 * f, 3 * f, QColor(0xFF, 0xFF, 0x00));
     QFont police = cadre::fontDesign(QStringLiteral("Arial"), 10, true);
-    int taille = 26 * f;
-    do {
-        police.setPixelSize(taille);
-        taille -= f / 2;
-    } while (taille > f && QFontMetrics(police).horizontalAdvance(QStringLiteral("PRESTIX")) > 75 * f);
+    police.setPixelSize(
+        int(cadre::echelle::tailleQuiTient(police, QStringLiteral("PRESTIX"), 26 * f, f + f / 2, f / 2, 75 * f, 0, true)));
     p.setFont(police);
     p.setPen(QColor(0xFF, 0x00, 0x00));
     p.drawText(QRect(0, 6 * f, 81 * f, 29 * f), Qt::AlignCenter, QStringLiteral("PRESTIX"));

@@ -1,4 +1,5 @@
 // Accent conversion, signed numbers, the rescale routine and the wait.
+#include "ajustement.h"
 #include "attente.h"
 #include "codepage.h"
 #include "echelle.h"
@@ -36,6 +37,8 @@ private slots:
     void rogneAuBordDeLaPage_data();
     void rogneAuBordDeLaPage();
     void attenteGardeLaBoucle();
+    void tailleQuiTient_data();
+    void tailleQuiTient();
 };
 
 void TstTexteEchelle::asciiAnsi_data()
@@ -300,6 +303,48 @@ void TstTexteEchelle::attenteGardeLaBoucle()
     inst.horloge->maintenant = 86399.95;
     attente(0.1);
     QVERIFY(inst.horloge->maintenant >= 0.05 && inst.horloge->maintenant < 1.0);
+}
+
+void TstTexteEchelle::tailleQuiTient_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<double>("depart");
+    QTest::addColumn<double>("pas");
+    QTest::addColumn<int>("largeur");
+    QTest::addColumn<int>("hauteur");
+    QTest::addColumn<bool>("pixels");
+    QTest::newRow("titre en pixels") << "GRAPHELOTES" << 96.0 << 2.0 << 296 << 0 << true;
+    QTest::newRow("tient d'emblée") << "OK" << 20.0 << 1.0 << 500 << 0 << false;
+    QTest::newRow("points, hauteur bornée") << "LES MOTS" << 64.8 << 1.0 << 400 << 40 << false;
+    QTest::newRow("quarts de point") << "Tu peux maintenant quitter le logiciel." << 12.0 << 0.25 << 180 << 0 << false;
+    QTest::newRow("ne tient jamais") << "Un texte bien trop long pour sa place" << 20.0 << 1.0 << 10 << 0 << false;
+}
+
+// The size found from one measure is the one a step-by-step descent finds.
+void TstTexteEchelle::tailleQuiTient()
+{
+    QFETCH(QString, texte);
+    QFETCH(double, depart);
+    QFETCH(double, pas);
+    QFETCH(int, largeur);
+    QFETCH(int, hauteur);
+    QFETCH(bool, pixels);
+    const QFont police = cadre::fontDesign(QStringLiteral("Arial"), 10, true);
+    const double minimum = 6.0;
+    double attendu = minimum;
+    for (double t = depart; t >= minimum - 1e-9; t -= pas) {
+        QFont f = police;
+        if (pixels)
+            f.setPixelSize(qRound(t));
+        else
+            f.setPointSizeF(t);
+        const QFontMetrics m(f);
+        if (m.horizontalAdvance(texte) <= largeur && (hauteur <= 0 || m.height() <= hauteur)) {
+            attendu = t;
+            break;
+        }
+    }
+    QCOMPARE(cadre::echelle::tailleQuiTient(police, texte, depart, minimum, pas, largeur, hauteur, pixels), attendu);
 }
 
 QTEST_MAIN(TstTexteEchelle)
