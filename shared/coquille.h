@@ -94,6 +94,16 @@ int sauveAvecReprise(const std::function<int()> &sauve, const QString &quoi, con
 using FabriquePage = std::function<QWidget *(int code)>;
 void definitFabrique(const FabriquePage &f);
 
+// A page of a program's factory: built, then loaded (its load work runs
+// each time the page is opened).
+template <class Page>
+QWidget *pageChargee()
+{
+    auto *p = new Page;
+    p->chargement();
+    return p;
+}
+
 // Opens a page through the splash page. Pages other than the welcome page
 // (code 0) are modal over it and are deleted when closed. The switch runs
 // as soon as the event loop is back from the current handler, so that the

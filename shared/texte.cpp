@@ -47,4 +47,12 @@ QString texteSigne(long long n)
 QChar lettreDe(int valeur, int base) { return depuisCode1252(base + valeur); }
 
 int valeurDe(QChar lettre, int base) { return code1252(lettre) - base; }
+
+QString lignesCRLF(const QStringList &lignes)
+{
+    QString t;
+    for (const QString &l : lignes)
+        t += l + QStringLiteral("\r\n");
+    return t;
+}
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace cadre {
 
@@ -23,4 +24,8 @@ QString texteSigne(long long n);
 // letter is the character of Windows-1252 code base + value.
 QChar lettreDe(int valeur, int base = 65);
 int valeurDe(QChar lettre, int base = 65);
+
+// A text made of these lines, each ended by CR LF (as the information
+// pages and message texts are written).
+QString lignesCRLF(const QStringList &lignes);
 }

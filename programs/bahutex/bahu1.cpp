@@ -6,6 +6,7 @@
 #include "images.h"
 #include "niveaux.h"
 #include "platform.h"
+#include "texte.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -54,8 +55,7 @@ cadre::ParametresProgramme parametresBahutex()
         QStringLiteral("        pourra pas passer au niveau supérieur."),
         QString(),
     };
-    for (const QString &l : lignes)
-        p.texteInfos += l + QStringLiteral("\r\n");
+    p.texteInfos = cadre::lignesCRLF(lignes);
     return p;
 }
 

@@ -11,23 +11,14 @@ namespace {
 QWidget *fabriquePage(int code)
 {
     switch (code) {
-    case PageAccueil: {
-        auto *p = new Bahu1;
-        p->chargement();
-        return p;
-    }
-    case PagePresentation: {
-        auto *p = new Bahu2;
-        p->chargement();
-        return p;
-    }
+    case PageAccueil:
+        return cadre::coquille::pageChargee<Bahu1>();
+    case PagePresentation:
+        return cadre::coquille::pageChargee<Bahu2>();
     case PageJeu:
         return new Bahu3;
-    case PageResultats: {
-        auto *p = new Resultats;
-        p->chargement();
-        return p;
-    }
+    case PageResultats:
+        return cadre::coquille::pageChargee<Resultats>();
     default:
         return nullptr;
     }

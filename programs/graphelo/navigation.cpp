@@ -11,16 +11,10 @@ namespace {
 QWidget *fabriquePage(int code)
 {
     switch (code) {
-    case PageAccueil: {
-        auto *p = new Graphelo1;
-        p->chargement();
-        return p;
-    }
-    case PageChoix: {
-        auto *p = new Graphelo2;
-        p->chargement();
-        return p;
-    }
+    case PageAccueil:
+        return cadre::coquille::pageChargee<Graphelo1>();
+    case PageChoix:
+        return cadre::coquille::pageChargee<Graphelo2>();
     case PageTravail: {
         // A text that cannot be loaded closes the page at once: no page.
         auto *p = new Graphelo3;
@@ -30,11 +24,8 @@ QWidget *fabriquePage(int code)
         }
         return p;
     }
-    case PageResultats: {
-        auto *p = new Graphelo4;
-        p->chargement();
-        return p;
-    }
+    case PageResultats:
+        return cadre::coquille::pageChargee<Graphelo4>();
     default:
         return nullptr;
     }

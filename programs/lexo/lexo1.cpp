@@ -7,6 +7,7 @@
 #include "etatlexo.h"
 #include "platform.h"
 #include "progression.h"
+#include "texte.h"
 
 #include <QAction>
 #include <QFrame>
@@ -20,13 +21,7 @@
 
 namespace lexo {
 namespace {
-QString joint(const QStringList &lignes)
-{
-    QString t;
-    for (const QString &l : lignes)
-        t += l + QStringLiteral("\r\n");
-    return t;
-}
+using cadre::lignesCRLF;
 
 // Title picture that the go button zooms: the program's name.
 QPixmap imageTitre()
@@ -43,7 +38,7 @@ QPixmap imageTitre()
 
 QString texteButs()
 {
-    return joint({QStringLiteral(" BUTS  RECHERCHES :"), QString(), QStringLiteral("     > apprendre des mots :"),
+    return lignesCRLF({QStringLiteral(" BUTS  RECHERCHES :"), QString(), QStringLiteral("     > apprendre des mots :"),
                   QStringLiteral("         - leur sens,"), QStringLiteral("         - leur orthographe,"),
                   QStringLiteral("         - leur contexte."),
                   QStringLiteral("     > accepter l'idée qu'on ne sait pas, et qu'on a besoin d'une documentation,"),
@@ -52,7 +47,7 @@ QString texteButs()
 
 QString texteMoyens()
 {
-    return joint({
+    return lignesCRLF({
         QStringLiteral(" MOYENS UTILISES :"),
         QString(),
         QStringLiteral("     8 exercices successifs sont proposés pour chaque thème."),
@@ -75,7 +70,7 @@ QString texteMoyens()
 
 QString texteDivers()
 {
-    return joint({
+    return lignesCRLF({
         QStringLiteral(" INFORMATIONS DIVERSES :"),
         QString(),
         QStringLiteral("     > Chaque thème est donc composé :"),

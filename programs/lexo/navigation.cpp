@@ -13,43 +13,31 @@
 #include "lexo9.h"
 
 namespace lexo {
-namespace {
-template <class Page>
-QWidget *charge()
-{
-    auto *p = new Page;
-    p->chargement();
-    return p;
-}
-} // namespace
-
 QWidget *fabriquePage(int code)
 {
-    if (code == PageAccueil) {
-        auto *p = new Lexo1;
-        p->chargement();
-        return p;
-    }
+    using cadre::coquille::pageChargee;
+    if (code == PageAccueil)
+        return pageChargee<Lexo1>();
     // A step page needs a chosen theme.
     if (etatLexo().theme < 0)
         return nullptr;
     switch (code) {
     case 2:
-        return charge<Lexo2>();
+        return pageChargee<Lexo2>();
     case 3:
-        return charge<Lexo3>();
+        return pageChargee<Lexo3>();
     case 4:
-        return charge<Lexo4>();
+        return pageChargee<Lexo4>();
     case 5:
-        return charge<Lexo5>();
+        return pageChargee<Lexo5>();
     case 6:
-        return charge<Lexo6>();
+        return pageChargee<Lexo6>();
     case 7:
-        return charge<Lexo7>();
+        return pageChargee<Lexo7>();
     case 8:
-        return charge<Lexo8>();
+        return pageChargee<Lexo8>();
     case 9:
-        return charge<Lexo9>();
+        return pageChargee<Lexo9>();
     default:
         return nullptr;
     }

@@ -12,20 +12,14 @@ namespace {
 QWidget *fabriquePage(int code)
 {
     switch (code) {
-    case PageAccueil: {
-        auto *p = new Prestix1;
-        p->chargement();
-        return p;
-    }
+    case PageAccueil:
+        return cadre::coquille::pageChargee<Prestix1>();
     case PageChoix:
         return new ChOp;
     case PageTravail:
         return new Travail;
-    case PageResultats: {
-        auto *p = new Resultats;
-        p->chargement();
-        return p;
-    }
+    case PageResultats:
+        return cadre::coquille::pageChargee<Resultats>();
     default:
         return nullptr;
     }

@@ -7,6 +7,7 @@
 #include "etatprestix.h"
 #include "navigation.h"
 #include "platform.h"
+#include "texte.h"
 
 #include <QFontMetrics>
 #include <QFrame>
@@ -17,15 +18,7 @@
 #include <QPushButton>
 
 namespace prestix {
-namespace {
-QString lignes(const QStringList &l)
-{
-    QString t;
-    for (const QString &x : l)
-        t += x + QStringLiteral("\r\n");
-    return t;
-}
-} // namespace
+using cadre::lignesCRLF;
 
 cadre::ParametresProgramme parametresPrestix()
 {
@@ -50,7 +43,7 @@ cadre::ParametresProgramme parametresPrestix()
 
 QString texteInfos104()
 {
-    return lignes({
+    return lignesCRLF({
         QStringLiteral("  LES 104 OPERATIONS TOUTES PRETES..."),
         QString(),
         QStringLiteral("     ... soit 26 additions, 26 soustractions, 26 multiplications et 26 divisions parmi les plus"),
@@ -77,7 +70,7 @@ QString texteInfos104()
 
 QString texteInfosSurMesure()
 {
-    return lignes({
+    return lignesCRLF({
         QStringLiteral("  LES OPERATIONS SUR MESURE"),
         QString(),
         QStringLiteral("     Vous pourrez créer, enregistrer toutes sortes d'opérations à votre convenance selon vos besoins"),
@@ -92,7 +85,7 @@ QString texteInfosSurMesure()
 
 QString texteInfosResultats()
 {
-    return lignes({
+    return lignesCRLF({
         QStringLiteral("  LES RESULTATS"),
         QString(),
         QStringLiteral("     1/ des 104 opérations toutes prêtes :"),
