@@ -53,8 +53,10 @@ Depart1::Depart1(QWidget *parent) : QMainWindow(parent)
 
     construitMenus();
     // The information menus and the teacher zone hook into the menus and
-    // the page; built before the load so that the rescale places them.
+    // the page. The teacher zone builds its controls when the teacher
+    // first uses it, at the page's scale.
     ajouteMenusInfos(m_mnuInfos, m_mnuSignificationLog, this);
+    m_facteurs = echelle::facteurs();
     m_zoneEnseignant = new ZoneEnseignant(this);
 }
 
@@ -148,6 +150,7 @@ QString litInstallation()
 Depart1::Chargement Depart1::charge()
 {
     echelle::redimensionne(this, 1);
+    m_facteurs = echelle::facteurs();
     m_fichierManquant = litInstallation();
     if (!m_fichierManquant.isEmpty())
         return Chargement::Echec;

@@ -3,6 +3,8 @@
 // into the menus and into the page's client area (zone()).
 #pragma once
 
+#include "echelle.h"
+
 #include <QMainWindow>
 
 class QAction;
@@ -44,6 +46,8 @@ public:
     QAction *actionQuitter() const { return m_mnuQuitter; }
     // A menu item by its name ("mnuEcriCodHD", "mnuBasculeD", ...).
     QAction *item(const QString &nom) const;
+    // The scale of the page's controls: the factors of its rescale.
+    const cadre::echelle::Facteurs &facteursPage() const { return m_facteurs; }
 
     // Handlers.
     void cmdBonjour_Click();
@@ -67,6 +71,7 @@ private:
     QMenu *m_mnuSignificationLog = nullptr;
     QAction *m_mnuQuitter = nullptr;
     QString m_fichierManquant;
+    cadre::echelle::Facteurs m_facteurs;
     // Filters events of the page's controls: it goes before them.
     QObject *m_zoneEnseignant = nullptr;
 };

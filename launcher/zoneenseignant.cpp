@@ -69,8 +69,23 @@ int basculeStockage(int modeDisq)
 ZoneEnseignant::ZoneEnseignant(Depart1 *page) : QObject(page), m_page(page)
 {
     setObjectName(QStringLiteral("zoneEnseignant"));
-    construitControles();
     connecteMenus();
+}
+
+void ZoneEnseignant::construitSiBesoin()
+{
+    if (fraEcritCode)
+        return;
+    // Placed at the scale of the page, whichever page was rescaled last.
+    cadre::echelle::Facteurs &facteurs = cadre::echelle::facteurs();
+    const cadre::echelle::Facteurs avant = facteurs;
+    facteurs = m_page->facteursPage();
+    construitControles();
+    for (QWidget *w : {static_cast<QWidget *>(fraEcritCode), static_cast<QWidget *>(FraNewCode),
+                       static_cast<QWidget *>(lblEnTete), static_cast<QWidget *>(lstLireCodSHD),
+                       static_cast<QWidget *>(lstListElv), static_cast<QWidget *>(fraEffElv)})
+        cadre::echelle::redimensionneControle(w, 1);
+    facteurs = avant;
 }
 
 void ZoneEnseignant::construitControles()
@@ -132,7 +147,10 @@ void ZoneEnseignant::connecteMenus()
 {
     auto relie = [this](const char *nom, void (ZoneEnseignant::*handler)()) {
         if (QAction *a = m_page->item(QString::fromLatin1(nom)))
-            connect(a, &QAction::triggered, this, handler);
+            connect(a, &QAction::triggered, this, [this, handler] {
+                construitSiBesoin();
+                (this->*handler)();
+            });
     };
     if (QMenu *m = m_page->menuResHD())
         connect(m, &QMenu::aboutToShow, this, &ZoneEnseignant::mnuResHD_Click);
@@ -204,6 +222,8 @@ void ZoneEnseignant::montreBonjour(bool visible)
 void ZoneEnseignant::mnuResHD_Click()
 {
     etat().NbEssais = 0;
+    if (!fraEcritCode)
+        return;
     lstLireCodSHD->hide();
     lblEnTete->hide();
     lstListElv->hide();

@@ -61,6 +61,8 @@ protected:
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
+    // The controls are built on the teacher's first use of the zone.
+    void construitSiBesoin();
     void construitControles();
     void connecteMenus();
     void activeItems(const QStringList &noms, bool actif);
@@ -68,19 +70,19 @@ private:
     void basculeVers(int modeDisq, const QString &message);
 
     Depart1 *m_page;
-    QGroupBox *fraEcritCode;
-    QLineEdit *txtEcritCode;
-    QGroupBox *FraNewCode;
-    QLineEdit *txtNewCode;
-    QPushButton *cmdNewCodeOk;
-    QLabel *lblEnTete;
-    QListWidget *lstLireCodSHD;
+    QGroupBox *fraEcritCode = nullptr;
+    QLineEdit *txtEcritCode = nullptr;
+    QGroupBox *FraNewCode = nullptr;
+    QLineEdit *txtNewCode = nullptr;
+    QPushButton *cmdNewCodeOk = nullptr;
+    QLabel *lblEnTete = nullptr;
+    QListWidget *lstLireCodSHD = nullptr;
     // The codes list's viewport, compared, never dereferenced, in eventFilter.
     QObject *m_vueLireCodSHD = nullptr;
-    QListWidget *lstListElv;
-    QGroupBox *fraEffElv;
-    QPushButton *cmdSuppElv;
-    QPushButton *cmdAnnulSupp;
+    QListWidget *lstListElv = nullptr;
+    QGroupBox *fraEffElv = nullptr;
+    QPushButton *cmdSuppElv = nullptr;
+    QPushButton *cmdAnnulSupp = nullptr;
     // Names of the deletion list as it was built, the last one empty.
     QStringList NomsSupp;
 };

@@ -1,6 +1,8 @@
 #include "dessin.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
+#include <QPainterPath>
 
 namespace cadre::dessin {
 
@@ -17,5 +19,26 @@ QPointF versDesign(QPointF pixels, const echelle::Facteurs &f)
 {
     return {f.horizontal > 0 ? pixels.x() / f.horizontal : pixels.x(),
             f.vertical > 0 ? pixels.y() / f.vertical : pixels.y()};
+}
+
+void titreAjuste(QPainter &p, const QRectF &boite, QFont police, const QString &texte, int plusGrande, double largeur)
+{
+    police.setPixelSize(plusGrande);
+    const QFontMetricsF m(police);
+    const double avance = m.horizontalAdvance(texte);
+    const double reduction = avance > largeur && avance > 0 ? largeur / avance : 1.0;
+    QPainterPath lettres;
+    lettres.addText(0, 0, police, texte);
+    // Placed as a centred line of text: its advance across, its ascent and
+    // descent down, the baseline between them.
+    const double x = boite.left() + (boite.width() - avance * reduction) / 2;
+    const double ligne = boite.top() + (boite.height() - (m.ascent() + m.descent()) * reduction) / 2
+                         + m.ascent() * reduction;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.translate(x, ligne);
+    p.scale(reduction, reduction);
+    p.fillPath(lettres, p.pen().color());
+    p.restore();
 }
 }

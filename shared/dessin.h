@@ -11,7 +11,10 @@
 #include <QPointF>
 #include <QTransform>
 
+class QFont;
 class QPainter;
+class QRectF;
+class QString;
 
 namespace cadre::dessin {
 
@@ -25,4 +28,12 @@ QPointF versDesign(QPointF pixels, const echelle::Facteurs &f);
 // Twips to design pixels, without rounding.
 inline double enDesign(double twips) { return twips / kTwipsParPixel; }
 inline QPointF enDesign(QPoint twips) { return {enDesign(twips.x()), enDesign(twips.y())}; }
+
+// Draws `texte` centred in `boite` in the painter's pen colour, at
+// `plusGrande` pixels, or smaller in proportion when its advance would be
+// wider than `largeur`. For the title pictures, drawn finer than the
+// screen: the letters are outlines of the font at one size, scaled, so
+// that one font load serves instead of one for every size tried.
+void titreAjuste(QPainter &p, const QRectF &boite, QFont police, const QString &texte, int plusGrande,
+                 double largeur);
 }

@@ -88,34 +88,42 @@ void appliquePlace(QWidget *w, const QRect &t, const echelle::Facteurs &f, bool 
                          f));
 }
 
+void parcourt(QWidget *parent, int polices, const echelle::Facteurs &f);
+
+// One control at these factors: its design place, and its design font
+// scaled as its kind of control wants; then the controls it holds.
+void ajuste(QWidget *w, int polices, const echelle::Facteurs &f)
+{
+    const QVariant v = w->property(kProprieteTwips);
+    if (v.isValid() && !valeurMoinsUn(w)) {
+        const QRect t = v.toRect();
+        const Genre g = genreDe(w);
+        appliquePlace(w, t, f, g == Genre::Combo);
+        if (polices) {
+            double facteur = 0;
+            switch (g) {
+            case Genre::Texte:
+            case Genre::Liste:
+            case Genre::Bouton: facteur = f.horizontal; break;
+            case Genre::Etiquette: facteur = f.horizontal * 0.9; break;
+            default: break;
+            }
+            if (facteur > 0) {
+                QFont font = w->font();
+                font.setPointSizeF(echelle::pointsDesign(w) * facteur);
+                w->setFont(font);
+            }
+        }
+    }
+    parcourt(w, polices, f);
+}
+
 void parcourt(QWidget *parent, int polices, const echelle::Facteurs &f)
 {
     for (QObject *o : parent->children()) {
         auto *w = qobject_cast<QWidget *>(o);
-        if (!w || w->isWindow())
-            continue;
-        const QVariant v = w->property(kProprieteTwips);
-        if (v.isValid() && !valeurMoinsUn(w)) {
-            const QRect t = v.toRect();
-            const Genre g = genreDe(w);
-            appliquePlace(w, t, f, g == Genre::Combo);
-            if (polices) {
-                double facteur = 0;
-                switch (g) {
-                case Genre::Texte:
-                case Genre::Liste:
-                case Genre::Bouton: facteur = f.horizontal; break;
-                case Genre::Etiquette: facteur = f.horizontal * 0.9; break;
-                default: break;
-                }
-                if (facteur > 0) {
-                    QFont font = w->font();
-                    font.setPointSizeF(echelle::pointsDesign(w) * facteur);
-                    w->setFont(font);
-                }
-            }
-        }
-        parcourt(w, polices, f);
+        if (w && !w->isWindow())
+            ajuste(w, polices, f);
     }
 }
 } // namespace
@@ -177,6 +185,14 @@ void redimensionne(QWidget *page, int polices)
     if (f.horizontal == 1.0 && f.vertical == 1.0)
         return;
     parcourt(page, polices, f);
+}
+
+void redimensionneControle(QWidget *w, int polices)
+{
+    const Facteurs &f = facteurs();
+    if (f.horizontal == 1.0 && f.vertical == 1.0)
+        return;
+    ajuste(w, polices, f);
 }
 } // namespace echelle
 

@@ -57,6 +57,9 @@ double pointsDesign(const QWidget *w);
 // them (text boxes, list boxes, buttons by the horizontal factor, labels by
 // the horizontal factor times 0.9).
 void redimensionne(QWidget *page, int polices = 1);
+// The same for one control and those it holds, built after its page was
+// rescaled: placed and sized at the current factors.
+void redimensionneControle(QWidget *w, int polices = 1);
 }
 
 // The installed font that stands for a family of the design.

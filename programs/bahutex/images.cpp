@@ -1,13 +1,13 @@
 #include "images.h"
 
 #include "classe.h"
+#include "dessin.h"
 #include "echelle.h"
 #include "jeu.h"
 #include "linefile.h"
 #include "platform.h"
 
 #include <QFileInfo>
-#include <QFontMetrics>
 #include <QPainter>
 
 namespace bahutex {
@@ -77,22 +77,10 @@ QPixmap imageTitre()
         p.fillRect(i * tiers, 32 * f, tiers, 3 * f, bas[i]);
     }
     // The largest letters that fit the picture's width, at most 24 design
-    // pixels: the width of a text grows with its size, so one measure gives
-    // the size, and a second one only makes sure of it.
-    const QString titre = QStringLiteral("BAHUTEX");
-    QFont police = cadre::fontDesign(QStringLiteral("Arial"), 10, true);
-    const int plusGrande = 24 * f;
-    police.setPixelSize(plusGrande);
-    const int largeur = QFontMetrics(police).horizontalAdvance(titre);
-    if (largeur > 72 * f) {
-        int taille = qMax(f, plusGrande * 72 * f / largeur);
-        police.setPixelSize(taille);
-        if (taille > f && QFontMetrics(police).horizontalAdvance(titre) > 72 * f)
-            police.setPixelSize(taille - 1);
-    }
-    p.setFont(police);
+    // pixels.
     p.setPen(QColor(0xFF, 0xFF, 0x00));
-    p.drawText(QRect(0, 6 * f, 78 * f, 25 * f), Qt::AlignCenter, titre);
+    cadre::dessin::titreAjuste(p, QRectF(0, 6 * f, 78 * f, 25 * f), cadre::fontDesign(QStringLiteral("Arial"), 10, true),
+                               QStringLiteral("BAHUTEX"), 24 * f, 72 * f);
     p.end();
     image.setDevicePixelRatio(f);
     return image;

@@ -4,6 +4,7 @@
 #include "catalogue.h"
 #include "controles.h"
 #include "coquilleinfos.h"
+#include "dessin.h"
 #include "drives.h"
 #include "echelle.h"
 #include "etatgraphelo.h"
@@ -114,12 +115,9 @@ QPixmap imageTitre()
             p.fillRect(x * carre, 31 * f + y * carre, carre, carre,
                        (x + y) % 2 ? QColor(0xFF, 0xFF, 0x00) : QColor(0x00, 0x00, 0xFF));
     }
-    QFont police = cadre::fontDesign(QStringLiteral("Arial"), 10, true);
-    const QString titre = QStringLiteral("GRAPHELOTES");
-    police.setPixelSize(int(cadre::echelle::tailleQuiTient(police, titre, 24 * f, f + f / 2, f / 2, 74 * f, 0, true)));
-    p.setFont(police);
     p.setPen(QColor(0x00, 0x00, 0x00));
-    p.drawText(QRect(0, 0, 78 * f, 31 * f), Qt::AlignCenter, titre);
+    cadre::dessin::titreAjuste(p, QRectF(0, 0, 78 * f, 31 * f), cadre::fontDesign(QStringLiteral("Arial"), 10, true),
+                               QStringLiteral("GRAPHELOTES"), 24 * f, 74 * f);
     p.end();
     image.setDevicePixelRatio(f);
     return image;

@@ -1,15 +1,14 @@
 #include "prestix1.h"
 
-#include "ajustement.h"
 #include "controles.h"
 #include "coquilleinfos.h"
+#include "dessin.h"
 #include "echelle.h"
 #include "etatprestix.h"
 #include "navigation.h"
 #include "platform.h"
 #include "texte.h"
 
-#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
@@ -111,12 +110,9 @@ QPixmap imageTitre()
     QPainter p(&image);
     p.fillRect(0, 2 * f, 81 * f, 3 * f, QColor(0xFF, 0xFF, 0x00));
     p.fillRect(0, 36 * f, 81 * f, 3 * f, QColor(0xFF, 0xFF, 0x00));
-    QFont police = cadre::fontDesign(QStringLiteral("Arial"), 10, true);
-    police.setPixelSize(
-        int(cadre::echelle::tailleQuiTient(police, QStringLiteral("PRESTIX"), 26 * f, f + f / 2, f / 2, 75 * f, 0, true)));
-    p.setFont(police);
     p.setPen(QColor(0xFF, 0x00, 0x00));
-    p.drawText(QRect(0, 6 * f, 81 * f, 29 * f), Qt::AlignCenter, QStringLiteral("PRESTIX"));
+    cadre::dessin::titreAjuste(p, QRectF(0, 6 * f, 81 * f, 29 * f), cadre::fontDesign(QStringLiteral("Arial"), 10, true),
+                               QStringLiteral("PRESTIX"), 26 * f, 75 * f);
     p.end();
     image.setDevicePixelRatio(f);
     return image;

@@ -8,6 +8,8 @@
 #include "pagechoix.h"
 #include "pageidentification.h"
 
+#include <QGroupBox>
+#include <QLineEdit>
 #include <QPointer>
 #include <QtTest>
 
@@ -52,6 +54,24 @@ void TstLanceurEcran::controlesDansLaPage()
     QPointer<lanceur::Infos> infos = lanceur::ouvreInfos(1, nullptr);
     verifie(infos);
     delete infos.data();
+
+    // The teacher zone builds its controls on first use, at the welcome
+    // page's scale even when another scale was left by a later rescale.
+    using namespace cadre::echelle;
+    const Facteurs page = accueil.facteursPage();
+    QVERIFY(!accueil.findChild<QGroupBox *>(QStringLiteral("fraEcritCode")));
+    facteurs() = {0.5, 0.75};
+    accueil.item(QStringLiteral("mnuEcriCodHD"))->trigger();
+    QCOMPARE(facteurs().horizontal, 0.5);
+    auto *cadreCode = accueil.findChild<QGroupBox *>(QStringLiteral("fraEcritCode"));
+    QVERIFY(cadreCode);
+    QCOMPARE(cadreCode->geometry(), QRect(enPixels(360, page.horizontal), enPixels(2760, page.vertical),
+                                          enPixels(4095, page.horizontal), enPixels(975, page.vertical)));
+    auto *code = accueil.findChild<QLineEdit *>(QStringLiteral("txtEcritCode"));
+    QVERIFY(code);
+    QCOMPARE(code->font().pointSizeF(), 8.25 * page.horizontal);
+    facteurs() = page;
+    verifie(&accueil);
 }
 
 QTEST_MAIN(TstLanceurEcran)

@@ -317,6 +317,7 @@ void TstTexteEchelle::tailleQuiTient_data()
     QTest::newRow("tient d'emblée") << "OK" << 20.0 << 1.0 << 500 << 0 << false;
     QTest::newRow("points, hauteur bornée") << "LES MOTS" << 64.8 << 1.0 << 400 << 40 << false;
     QTest::newRow("quarts de point") << "Tu peux maintenant quitter le logiciel." << 12.0 << 0.25 << 180 << 0 << false;
+    QTest::newRow("grand titre") << " Graphelotes" << 129.6 << 1.0 << 1070 << 220 << false;
     QTest::newRow("ne tient jamais") << "Un texte bien trop long pour sa place" << 20.0 << 1.0 << 10 << 0 << false;
 }
 
