@@ -126,11 +126,20 @@ void PageAccueil::placeMembres(const QRect &go, const QRect &confirme, const QRe
     echelle::place(m_version, version.x(), version.y(), version.width(), version.height());
 }
 
-void PageAccueil::definitIcone(const QPixmap &image)
+void PageAccueil::definitIcone(std::function<QPixmap()> fabrique)
 {
-    m_imageIcone = image;
-    m_icone->setPixmap(image);
-    m_icone->setScaledContents(true);
+    m_fabriqueIcone = std::move(fabrique);
+    m_imageIcone = QPixmap();
+}
+
+const QPixmap &PageAccueil::imageIcone()
+{
+    if (m_imageIcone.isNull() && m_fabriqueIcone) {
+        m_imageIcone = m_fabriqueIcone();
+        m_icone->setPixmap(m_imageIcone);
+        m_icone->setScaledContents(true);
+    }
+    return m_imageIcone;
 }
 
 bool PageAccueil::chargement()
@@ -259,7 +268,7 @@ QRect PageAccueil::rectangleZoom(const QRect &twips) const
 void PageAccueil::dessineZoom(const QRect &twips)
 {
     ajusteDessin();
-    if (m_imageIcone.isNull())
+    if (imageIcone().isNull())
         return;
     // A step drawn again (the zoom replayed) is drawn last once more: the
     // list never holds more than the zoom's steps.

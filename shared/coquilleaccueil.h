@@ -11,6 +11,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <functional>
+
 class QAction;
 class QGroupBox;
 class QLabel;
@@ -55,8 +57,9 @@ public:
 protected:
     // Places the standard members on the design grid (twips).
     void placeMembres(const QRect &go, const QRect &confirme, const QRect &icone, const QRect &version);
-    // The program's title picture, held by picIcone.
-    void definitIcone(const QPixmap &image);
+    // The program's title picture, held by picIcone: drawn when the zoom
+    // first needs it, not while the page is built.
+    void definitIcone(std::function<QPixmap()> fabrique);
 
     // Hooks of the program. avantLecture runs first (a game seeds its
     // random draws there); apresLecture ends the start-up reading and may
@@ -76,6 +79,7 @@ private:
     QRect rectangleZoom(const QRect &twips) const;
     void peintZoom(QPainter &p) const;
     void ajusteDessin();
+    const QPixmap &imageIcone();
 
     QWidget *m_client = nullptr;
     QWidget *m_calque = nullptr;
@@ -84,6 +88,7 @@ private:
     QGroupBox *m_confirme = nullptr;
     QLabel *m_icone = nullptr;
     QLabel *m_version = nullptr;
+    std::function<QPixmap()> m_fabriqueIcone;
     QPixmap m_imageIcone;
     // Steps of the title zoom drawn so far, in twips, in drawing order.
     QList<QRect> m_etapesZoom;

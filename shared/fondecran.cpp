@@ -47,10 +47,13 @@ QWidget *FondEcran::afficheEtCharge(const std::function<QWidget *()> &charge, bo
         garde->repaint();
     QCoreApplication::processEvents();
     QWidget *page = charge();
-    if (garde)
-        garde->close();
+    // The page goes over the splash before the splash goes: the screen
+    // never shows what is behind them, and the window manager places the
+    // page first.
     if (page && !page->isVisible())
         page->showMaximized();
+    if (garde)
+        garde->close();
     return page;
 }
 }

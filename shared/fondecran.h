@@ -16,8 +16,8 @@ public:
     explicit FondEcran(bool redimensionner = false, QWidget *parent = nullptr);
 
     // Shows the splash page, runs `charge` (which builds the next page and
-    // runs its load work) with the splash on screen, closes the splash and
-    // shows the page returned, maximised. Returns that page.
+    // runs its load work) with the splash on screen, shows the page
+    // returned, maximised, and closes the splash. Returns that page.
     static QWidget *afficheEtCharge(const std::function<QWidget *()> &charge, bool redimensionner = false);
 
 protected:

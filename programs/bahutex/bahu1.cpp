@@ -83,7 +83,7 @@ Bahu1::Bahu1(QWidget *parent) : cadre::PageAccueil(parent)
 
     placeMembres(QRect(2880, 3360, 3855, 975), QRect(2880, 3960, 3855, 1935), QRect(8520, 3840, 255, 495),
                  QRect(6720, 5760, 2775, 495));
-    definitIcone(imageTitre());
+    definitIcone(imageTitre);
 }
 
 void Bahu1::avantLecture()

@@ -159,7 +159,7 @@ Graphelo1::Graphelo1(QWidget *parent) : cadre::PageAccueil(parent)
 
     placeMembres(QRect(2880, 3240, 3855, 975), QRect(2880, 3480, 3855, 2175), QRect(8520, 4920, 855, 495),
                  QRect(6600, 5880, 2895, 495));
-    definitIcone(imageTitre());
+    definitIcone(imageTitre);
 
     // The information menu holds the five pages instead of one action.
     QAction *ancien = barreMenus()->findChild<QAction *>(QStringLiteral("mnuInfos"));

@@ -173,7 +173,7 @@ Lexo1::Lexo1(QWidget *parent) : cadre::PageAccueil(parent)
 
     placeMembres(QRect(2880, 3120, 3855, 975), QRect(2880, 3600, 3855, 1935), QRect(8520, 3840, 255, 495),
                  QRect(7440, 6240, 2175, 255));
-    definitIcone(imageTitre());
+    definitIcone(imageTitre);
     montreListe(false);
 }
 

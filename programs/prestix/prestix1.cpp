@@ -154,7 +154,7 @@ Prestix1::Prestix1(QWidget *parent) : cadre::PageAccueil(parent)
 
     placeMembres(QRect(2040, 3720, 5415, 975), QRect(2880, 4200, 3855, 1935), QRect(8520, 3840, 255, 495),
                  QRect(6720, 5760, 2775, 495));
-    definitIcone(imageTitre());
+    definitIcone(imageTitre);
 
     // Three information pages in a menu instead of the shell's single one,
     // then the custom-operation menu, kept disabled.

@@ -243,17 +243,25 @@ void TstCoquille::eleveInconnuResteSurLAccueil()
 void TstCoquille::zoomSurLeTitre()
 {
     Programme prog;
+    // The picture is drawn when the zoom first needs it, once.
     struct AccueilRouge : PageAccueil {
+        int images = 0;
         AccueilRouge()
         {
-            QPixmap rouge(78, 37);
-            rouge.fill(Qt::red);
-            definitIcone(rouge);
+            definitIcone([this] {
+                ++images;
+                QPixmap rouge(78, 37);
+                rouge.fill(Qt::red);
+                return rouge;
+            });
         }
     } page;
     page.chargement();
     page.show();
+    QCOMPARE(page.images, 0);
     page.cmdVersTravail_Click();
+    page.cmdVersTravail_Click();
+    QCOMPARE(page.images, 1);
     // Last of three steps: 2808,1092 4159x1431 twips, 15 twips a pixel.
     const QImage &dessin = page.dessin();
     QCOMPARE(QColor(dessin.pixel(188, 73)), QColor(Qt::red));
