@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QHash>
 #include <QLabel>
 #include <QListWidget>
 #include <QRawFont>
@@ -41,28 +42,22 @@ public:
     {
         if (!m_brute.isValid())
             return;
-        m_ecartLargeur = (avance - largeurBrute(m_brute)) / taille;
-        m_ecartHauteur = (hauteur - hauteurBrute(m_brute)) / taille;
+        const QPair<double, double> ici{largeurBrute(m_brute), hauteurBrute(m_brute)};
+        m_mesures.insert(qRound(m_brute.pixelSize()), ici);
+        m_ecartLargeur = (avance - ici.first) / taille;
+        m_ecartHauteur = (hauteur - ici.second) / taille;
     }
-    double largeur(double taille) const
-    {
-        if (!m_brute.isValid())
-            return 0;
-        return largeurBrute(aLaTaille(taille)) + m_ecartLargeur * taille;
-    }
-    double hauteur(double taille) const
-    {
-        if (!m_brute.isValid())
-            return 0;
-        return hauteurBrute(aLaTaille(taille)) + m_ecartHauteur * taille;
-    }
+    double largeur(double taille) const { return mesure(taille).first + m_ecartLargeur * taille; }
+    double hauteur(double taille) const { return mesure(taille).second + m_ecartHauteur * taille; }
 
 private:
-    // The pixel size that a font of this size is loaded at (whole pixels,
-    // from points at the screen's resolution, as the text layout does).
-    QRawFont aLaTaille(double taille) const
+    // Width and height at a size, measured once for each pixel size (whole
+    // pixels, from points at the screen's resolution, as the text layout
+    // loads fonts).
+    QPair<double, double> mesure(double taille) const
     {
-        QRawFont f = m_brute;
+        if (!m_brute.isValid())
+            return {};
         double px = taille;
         if (!m_pixels) {
             const double dpi = QCoreApplication::testAttribute(Qt::AA_Use96Dpi) ? 96.0
@@ -71,8 +66,13 @@ private:
                                    : 100.0;
             px = std::floor(taille * dpi / 72.0 * 100.0 + 0.5) / 100.0;
         }
-        f.setPixelSize(qRound(px));
-        return f;
+        const int pixels = qRound(px);
+        auto deja = m_mesures.constFind(pixels);
+        if (deja != m_mesures.cend())
+            return *deja;
+        QRawFont f = m_brute;
+        f.setPixelSize(pixels);
+        return *m_mesures.insert(pixels, {largeurBrute(f), hauteurBrute(f)});
     }
     double largeurBrute(const QRawFont &f) const
     {
@@ -86,6 +86,7 @@ private:
     QRawFont m_brute;
     QList<quint32> m_glyphes;
     bool m_pixels;
+    mutable QHash<int, QPair<double, double>> m_mesures;
     double m_ecartLargeur = 0;
     double m_ecartHauteur = 0;
 };
