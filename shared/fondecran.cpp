@@ -1,10 +1,12 @@
 #include "fondecran.h"
 
 #include "echelle.h"
+#include "platform.h"
 
 #include <QCoreApplication>
 #include <QPainter>
 #include <QPointer>
+#include <QTimer>
 #include <QWindow>
 
 namespace cadre {
@@ -54,6 +56,8 @@ QWidget *FondEcran::afficheEtCharge(const std::function<QWidget *()> &charge, bo
         page->showMaximized();
     if (garde)
         garde->close();
+    // Once the pages closed on the way are deleted and the new one drawn.
+    QTimer::singleShot(500, qApp, &plateforme::rendMemoireLibre);
     return page;
 }
 }
