@@ -1,7 +1,7 @@
 #include "fondecran.h"
 
 #include "echelle.h"
-#include "platform.h"
+#include "memoire.h"
 
 #include <QCoreApplication>
 #include <QPainter>
@@ -57,7 +57,7 @@ QWidget *FondEcran::afficheEtCharge(const std::function<QWidget *()> &charge, bo
     if (garde)
         garde->close();
     // Once the pages closed on the way are deleted and the new one drawn.
-    QTimer::singleShot(500, qApp, &plateforme::rendMemoireLibre);
+    QTimer::singleShot(500, qApp, &rendMemoireLibre);
     return page;
 }
 }

@@ -18,4 +18,12 @@ void limiteMemoire()
 #endif
     QPixmapCache::setCacheLimit(2048); // Kio
 }
+
+void rendMemoireLibre()
+{
+    QPixmapCache::clear();
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
 }

@@ -10,4 +10,8 @@ namespace cadre {
 // never drawn again, is kept to a little more than a page's worth. Called
 // once at the start of a program; calling it again changes nothing.
 void limiteMemoire();
+// Gives back to the system what the pages just closed leave: the style's
+// cached pictures of their controls and the heap pages freed with them
+// (the allocator keeps small blocks' pages otherwise).
+void rendMemoireLibre();
 }

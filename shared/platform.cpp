@@ -9,17 +9,12 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QMessageBox>
-#include <QPixmapCache>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
 
 #include <memory>
-
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 namespace cadre {
 namespace {
@@ -137,14 +132,6 @@ void reinitialise()
     installe(static_cast<RandomSource *>(nullptr));
     installe(static_cast<ScreenInfo *>(nullptr));
     installe(static_cast<PrinterPort *>(nullptr));
-}
-
-void rendMemoireLibre()
-{
-    QPixmapCache::clear();
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
 }
 
 } // namespace plateforme

@@ -97,11 +97,6 @@ void reinitialise();
 QString nomPoste();
 // Overrides it (tests: several machines in one process); empty restores.
 void definitNomPoste(const QString &nom);
-
-// Gives back to the system what the pages just closed leave in memory:
-// the cached pictures of their controls' style and the heap pages freed
-// with them (the allocator keeps them otherwise).
-void rendMemoireLibre();
 }
 
 } // namespace cadre
