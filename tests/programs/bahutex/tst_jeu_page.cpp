@@ -353,6 +353,9 @@ void TstJeuPage::affichageDuTemps()
     QVERIFY(timer->isActive());
     QCOMPARE(timer->interval(), 1000);
     QVERIFY(temps->text().isEmpty());
+    // The shown time follows the clock, not the ticks: the timer ticks
+    // faster here so that the test does not wait a second.
+    timer->setInterval(20);
     jeu.inst.horloge->maintenant += 1.2;
     QTRY_COMPARE_WITH_TIMEOUT(temps->text(), QStringLiteral("\nTemps restant :  499 secondes\nNiveau choisi :  2"),
                               3000);
