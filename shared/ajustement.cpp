@@ -1,5 +1,6 @@
 #include "ajustement.h"
 
+#include "dessin.h"
 #include "echelle.h"
 
 #include <QCoreApplication>
@@ -8,6 +9,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QRawFont>
 #include <QScreen>
 
@@ -152,5 +154,15 @@ void ajustePoliceEtiquette(QLabel *l)
         f.setPointSizeF(f.pointSizeF() - 0.5);
     }
     l->setFont(f);
+}
+
+void EtiquetteTitre::paintEvent(QPaintEvent *e)
+{
+    // The frame as a label draws it, then the text.
+    QFrame::paintEvent(e);
+    QPainter p(this);
+    p.setPen(palette().color(foregroundRole()));
+    const QRectF place = QRectF(contentsRect()).adjusted(m_marge, 0, -m_marge, 0);
+    dessin::titreAjuste(p, place, font(), text(), place.width(), place.height());
 }
 }

@@ -4,8 +4,9 @@
 // line would fall outside the control. These bring the font back.
 #pragma once
 
+#include <QLabel>
+
 class QFont;
-class QLabel;
 class QListWidget;
 class QString;
 
@@ -27,4 +28,21 @@ void ajustePoliceEtiquette(QLabel *l);
 // the font at every size of the way down.
 double tailleQuiTient(QFont police, const QString &texte, double depart, double minimum, double pas, int largeur,
                       int hauteur = 0, bool pixels = false);
+
+// A title label whose text, when it would leave the label, is drawn
+// smaller in proportion (see dessin::titreAjuste): its font stays the one
+// the rescale routine gives it, and no font is loaded at the sizes tried.
+// The text keeps `marge` pixels from the label's sides.
+class EtiquetteTitre : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+    void definitMarge(int marge) { m_marge = marge; }
+
+protected:
+    void paintEvent(QPaintEvent *e) override;
+
+private:
+    int m_marge = 0;
+};
 }

@@ -145,7 +145,12 @@ Graphelo1::Graphelo1(QWidget *parent) : cadre::PageAccueil(parent)
     cadreTitre->setAutoFillBackground(false);
     cadreTitre->setStyleSheet(QStringLiteral("QFrame#shpRectangle { border: 5px solid #FFFF00; background: transparent; }"));
 
-    auto *titre = etiquette(client(), QStringLiteral("LBLTitre"), QStringLiteral(" Graphelotes"), 1320, 840, 7335, 1695);
+    // 72 points at the design scale, drawn smaller when the letters would
+    // leave the label.
+    auto *titre = new cadre::echelle::EtiquetteTitre(QStringLiteral(" Graphelotes"), client());
+    titre->setObjectName(QStringLiteral("LBLTitre"));
+    titre->definitMarge(15);
+    cadre::echelle::place(titre, 1320, 840, 7335, 1695);
     bordure(titre);
     titre->setWordWrap(false);
     titre->setAlignment(Qt::AlignCenter);
@@ -262,23 +267,4 @@ bool Graphelo1::ChargeNomExRev(int r)
     return true;
 }
 
-void Graphelo1::resizeEvent(QResizeEvent *e)
-{
-    cadre::PageAccueil::resizeEvent(e);
-    ajusteTitre();
-}
-
-void Graphelo1::ajusteTitre()
-{
-    auto *titre = findChild<QLabel *>(QStringLiteral("LBLTitre"));
-    if (!titre)
-        return;
-    // 72 points at the design scale, smaller when the letters would leave
-    // the label.
-    QFont police = titre->font();
-    const double points = 72.0 * cadre::echelle::facteurs().horizontal * 0.9;
-    police.setPointSizeF(
-        cadre::echelle::tailleQuiTient(police, titre->text(), points, 8, 1, titre->width() - 30, titre->height()));
-    titre->setFont(police);
-}
 }

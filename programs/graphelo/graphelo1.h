@@ -40,9 +40,5 @@ public:
 protected:
     int apresLecture() override;
     bool apresResultat() override;
-    void resizeEvent(QResizeEvent *e) override;
-
-private:
-    void ajusteTitre();
 };
 }

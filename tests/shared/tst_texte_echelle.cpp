@@ -39,6 +39,8 @@ private slots:
     void attenteGardeLaBoucle();
     void tailleQuiTient_data();
     void tailleQuiTient();
+    void etiquetteTitre_data();
+    void etiquetteTitre();
 };
 
 void TstTexteEchelle::asciiAnsi_data()
@@ -346,6 +348,61 @@ void TstTexteEchelle::tailleQuiTient()
         }
     }
     QCOMPARE(cadre::echelle::tailleQuiTient(police, texte, depart, minimum, pas, largeur, hauteur, pixels), attendu);
+}
+
+void TstTexteEchelle::etiquetteTitre_data()
+{
+    QTest::addColumn<double>("points");
+    QTest::addColumn<QSize>("taille");
+    QTest::addColumn<bool>("reduit");
+    QTest::newRow("trop large") << 130.0 << QSize(600, 160) << true;
+    QTest::newRow("trop haut") << 130.0 << QSize(1400, 90) << true;
+    QTest::newRow("tient") << 40.0 << QSize(600, 160) << false;
+}
+
+// A title too large for its label is drawn smaller, whole, centred and
+// within its margins; one that fits is drawn at its own size.
+void TstTexteEchelle::etiquetteTitre()
+{
+    QFETCH(double, points);
+    QFETCH(QSize, taille);
+    QFETCH(bool, reduit);
+    const QString texte = QStringLiteral("Graphelotes");
+    cadre::echelle::EtiquetteTitre titre(texte);
+    titre.definitMarge(15);
+    titre.resize(taille);
+    QFont police(QStringLiteral("DejaVu Sans"));
+    police.setBold(true);
+    police.setPointSizeF(points);
+    titre.setFont(police);
+    cadre::couleurs(&titre, Qt::white, Qt::red);
+    const QImage image = titre.grab().toImage();
+    int gauche = image.width(), droite = -1, haut = image.height(), bas = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > 200 && c.green() < 120 && c.blue() < 120) {
+                gauche = std::min(gauche, x);
+                droite = std::max(droite, x);
+                haut = std::min(haut, y);
+                bas = std::max(bas, y);
+            }
+        }
+    QVERIFY(droite > gauche);
+    QVERIFY2(gauche >= 15 && droite < taille.width() - 15, qPrintable(QStringLiteral("%1..%2").arg(gauche).arg(droite)));
+    QVERIFY(haut >= 0 && bas < taille.height());
+    QVERIFY(qAbs(gauche - (taille.width() - 1 - droite)) <= 4);
+    const int encre = QFontMetrics(police).boundingRect(texte).width();
+    if (reduit)
+        QVERIFY2(droite - gauche + 1 < encre * 0.95, qPrintable(QString::number(droite - gauche + 1)));
+    else
+        QVERIFY2(qAbs(droite - gauche + 1 - encre) <= 3, qPrintable(QString::number(droite - gauche + 1)));
+    // Reduced no more than needed: the letters use most of the width, or
+    // of the height when the line is what fills the label.
+    if (reduit && taille.height() < 100)
+        QVERIFY(bas - haut + 1 >= taille.height() / 2);
+    else if (reduit)
+        QVERIFY(droite - gauche + 1 >= (taille.width() - 30) * 0.85);
 }
 
 QTEST_MAIN(TstTexteEchelle)
