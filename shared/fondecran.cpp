@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPointer>
 #include <QTimer>
 #include <QWindow>
@@ -30,9 +31,16 @@ void FondEcran::paintEvent(QPaintEvent *)
     QFont f = fontDesign(QStringLiteral("Times New Roman"), 72);
     p.setFont(f);
     p.drawText(0, echelle::enPixels(500) + QFontMetrics(f).ascent(), QStringLiteral("      Tremplin"));
-    f.setPointSizeF(24);
-    p.setFont(f);
-    p.drawText(0, echelle::enPixels(2500) + QFontMetrics(f).ascent(), QStringLiteral(" Un petit instant..."));
+    // The 24-point line: the 72-point letters' outlines at a third of
+    // their size, which saves loading the font at a second size while the
+    // next page waits.
+    const QFontMetricsF m(f);
+    QPainterPath lettres;
+    lettres.addText(0, 0, f, QStringLiteral(" Un petit instant..."));
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.translate(0, echelle::enPixels(2500) + m.ascent() / 3);
+    p.scale(1.0 / 3, 1.0 / 3);
+    p.fillPath(lettres, p.pen().color());
 }
 
 QWidget *FondEcran::afficheEtCharge(const std::function<QWidget *()> &charge, bool redimensionner)

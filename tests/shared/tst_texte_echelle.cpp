@@ -3,6 +3,7 @@
 #include "attente.h"
 #include "codepage.h"
 #include "echelle.h"
+#include "fondecran.h"
 #include "coquilleinfos.h"
 #include "fakes.h"
 #include "horspage.h"
@@ -41,6 +42,7 @@ private slots:
     void tailleQuiTient();
     void etiquetteTitre_data();
     void etiquetteTitre();
+    void pageDAttente();
 };
 
 void TstTexteEchelle::asciiAnsi_data()
@@ -403,6 +405,44 @@ void TstTexteEchelle::etiquetteTitre()
         QVERIFY(bas - haut + 1 >= taille.height() / 2);
     else if (reduit)
         QVERIFY(droite - gauche + 1 >= (taille.width() - 30) * 0.85);
+}
+
+// The splash page: its two lines in yellow on blue, their tops where the
+// design puts them (500 and 2500 twips), the second a third of the first's
+// size.
+void TstTexteEchelle::pageDAttente()
+{
+    cadre::FondEcran page;
+    page.resize(640, 480);
+    const QImage image = page.grab().toImage();
+    QCOMPARE(image.pixelColor(630, 470), QColor(0x00, 0x00, 0xC0));
+    auto ligne = [&image](int de, int a, int *gauche, int *droite) {
+        int haut = -1, bas = -1;
+        *gauche = image.width();
+        *droite = -1;
+        for (int y = de; y < a; ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.red() > 160 && c.green() > 160 && c.blue() < 100) {
+                    if (haut < 0)
+                        haut = y;
+                    bas = y;
+                    *gauche = std::min(*gauche, x);
+                    *droite = std::max(*droite, x);
+                }
+            }
+        return QPair<int, int>(haut, bas);
+    };
+    int g1, d1, g2, d2;
+    const auto l1 = ligne(0, 160, &g1, &d1);
+    const auto l2 = ligne(160, 480, &g2, &d2);
+    QVERIFY(l1.first >= 33 && l1.first <= 33 + 30);
+    QVERIFY(l2.first >= 166 && l2.first <= 166 + 12);
+    const int h1 = l1.second - l1.first, h2 = l2.second - l2.first;
+    QVERIFY2(qAbs(3 * h2 - h1) <= 9, qPrintable(QStringLiteral("%1 %2").arg(h1).arg(h2)));
+    // " Un petit instant..." starts near the left edge and is drawn whole.
+    QVERIFY(g2 > 0 && g2 < 30);
+    QVERIFY(d2 - g2 > 150 && d2 < 400);
 }
 
 QTEST_MAIN(TstTexteEchelle)
