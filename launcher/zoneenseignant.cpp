@@ -81,9 +81,8 @@ void ZoneEnseignant::construitSiBesoin()
     const cadre::echelle::Facteurs avant = facteurs;
     facteurs = m_page->facteursPage();
     construitControles();
-    for (QWidget *w : {static_cast<QWidget *>(fraEcritCode), static_cast<QWidget *>(FraNewCode),
-                       static_cast<QWidget *>(lblEnTete), static_cast<QWidget *>(lstLireCodSHD),
-                       static_cast<QWidget *>(lstListElv), static_cast<QWidget *>(fraEffElv)})
+    for (QWidget *w : std::initializer_list<QWidget *>{fraEcritCode, FraNewCode, lblEnTete, lstLireCodSHD, lstListElv,
+                                                        fraEffElv})
         cadre::echelle::redimensionneControle(w, 1);
     facteurs = avant;
 }

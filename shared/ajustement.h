@@ -23,9 +23,8 @@ void ajustePoliceEtiquette(QLabel *l);
 // The largest size from `depart` down to `minimum`, in steps of `pas`, at
 // which `texte` in this font is at most `largeur` wide (and `hauteur` high
 // when it is positive); `minimum` when none is. Sizes in points, or in
-// pixels when `pixels`. The sizes tried are measured from a copy of the
-// font loaded at `depart` (a copy at another size needs no font lookup),
-// and the size found is checked with the font itself, instead of loading
+// pixels when `pixels`. Text widths grow in proportion to the size, so one
+// measure gives the size and one or two more check it, instead of loading
 // the font at every size of the way down.
 double tailleQuiTient(QFont police, const QString &texte, double depart, double minimum, double pas, int largeur,
                       int hauteur = 0, bool pixels = false);

@@ -21,6 +21,18 @@ QPointF versDesign(QPointF pixels, const echelle::Facteurs &f)
             f.vertical > 0 ? pixels.y() / f.vertical : pixels.y()};
 }
 
+void lettres(QPainter &p, QPointF base, const QFont &police, const QString &texte, double reduction)
+{
+    QPainterPath chemin;
+    chemin.addText(0, 0, police, texte);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.translate(base);
+    p.scale(reduction, reduction);
+    p.fillPath(chemin, p.pen().color());
+    p.restore();
+}
+
 void titreAjuste(QPainter &p, const QRectF &boite, const QFont &police, const QString &texte, double largeur,
                  double hauteur)
 {
@@ -30,23 +42,11 @@ void titreAjuste(QPainter &p, const QRectF &boite, const QFont &police, const QS
     double reduction = avance > largeur && avance > 0 ? largeur / avance : 1.0;
     if (hauteur > 0 && ligne * reduction > hauteur)
         reduction = hauteur / ligne;
-    QPainterPath lettres;
-    lettres.addText(0, 0, police, texte);
     // Placed as a centred line of text: its advance across, its ascent and
     // descent down, the baseline between them.
-    const double x = boite.left() + (boite.width() - avance * reduction) / 2;
-    const double base = boite.top() + (boite.height() - ligne * reduction) / 2 + m.ascent() * reduction;
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.translate(x, base);
-    p.scale(reduction, reduction);
-    p.fillPath(lettres, p.pen().color());
-    p.restore();
-}
-
-void titreAjuste(QPainter &p, const QRectF &boite, QFont police, const QString &texte, int plusGrande, double largeur)
-{
-    police.setPixelSize(plusGrande);
-    titreAjuste(p, boite, police, texte, largeur);
+    lettres(p,
+            QPointF(boite.left() + (boite.width() - avance * reduction) / 2,
+                    boite.top() + (boite.height() - ligne * reduction) / 2 + m.ascent() * reduction),
+            police, texte, reduction);
 }
 }

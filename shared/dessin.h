@@ -29,16 +29,17 @@ QPointF versDesign(QPointF pixels, const echelle::Facteurs &f);
 inline double enDesign(double twips) { return twips / kTwipsParPixel; }
 inline QPointF enDesign(QPoint twips) { return {enDesign(twips.x()), enDesign(twips.y())}; }
 
+// Draws `texte` with its baseline starting at `base`, in the painter's
+// pen colour, as the outlines of `police` scaled by `reduction`: a
+// smaller size of a font already loaded, without loading that size.
+void lettres(QPainter &p, QPointF base, const QFont &police, const QString &texte, double reduction);
 // Draws `texte` centred in `boite` in the painter's pen colour, in
 // `police` at its own size, or smaller in proportion when its advance
 // would be wider than `largeur` (or its line higher than `hauteur`, when
-// positive). The letters are outlines of the font at one size, scaled:
-// one font load serves instead of one for every size tried. For title
-// pictures drawn finer than the screen and for large titles, where the
-// fitting of letters to the pixel grid does not show.
+// positive), with lettres(): one font load serves instead of one for
+// every size tried. For title pictures drawn finer than the screen and
+// for large titles, where the fitting of letters to the pixel grid does
+// not show.
 void titreAjuste(QPainter &p, const QRectF &boite, const QFont &police, const QString &texte, double largeur,
                  double hauteur = 0);
-// The same in a font of `plusGrande` pixels.
-void titreAjuste(QPainter &p, const QRectF &boite, QFont police, const QString &texte, int plusGrande,
-                 double largeur);
 }

@@ -1,11 +1,12 @@
 #include "fondecran.h"
 
+#include "dessin.h"
 #include "echelle.h"
 #include "memoire.h"
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPointer>
 #include <QTimer>
 #include <QWindow>
@@ -34,13 +35,8 @@ void FondEcran::paintEvent(QPaintEvent *)
     // The 24-point line: the 72-point letters' outlines at a third of
     // their size, which saves loading the font at a second size while the
     // next page waits.
-    const QFontMetricsF m(f);
-    QPainterPath lettres;
-    lettres.addText(0, 0, f, QStringLiteral(" Un petit instant..."));
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.translate(0, echelle::enPixels(2500) + m.ascent() / 3);
-    p.scale(1.0 / 3, 1.0 / 3);
-    p.fillPath(lettres, p.pen().color());
+    dessin::lettres(p, QPointF(0, echelle::enPixels(2500) + QFontMetricsF(f).ascent() / 3), f,
+                    QStringLiteral(" Un petit instant..."), 1.0 / 3);
 }
 
 QWidget *FondEcran::afficheEtCharge(const std::function<QWidget *()> &charge, bool redimensionner)

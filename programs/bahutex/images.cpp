@@ -79,8 +79,9 @@ QPixmap imageTitre()
     // The largest letters that fit the picture's width, at most 24 design
     // pixels.
     p.setPen(QColor(0xFF, 0xFF, 0x00));
-    cadre::dessin::titreAjuste(p, QRectF(0, 6 * f, 78 * f, 25 * f), cadre::fontDesign(QStringLiteral("Arial"), 10, true),
-                               QStringLiteral("BAHUTEX"), 24 * f, 72 * f);
+    QFont police = cadre::fontDesign(QStringLiteral("Arial"), 10, true);
+    police.setPixelSize(24 * f);
+    cadre::dessin::titreAjuste(p, QRectF(0, 6 * f, 78 * f, 25 * f), police, QStringLiteral("BAHUTEX"), 72 * f);
     p.end();
     image.setDevicePixelRatio(f);
     return image;

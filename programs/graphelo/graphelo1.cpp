@@ -116,8 +116,9 @@ QPixmap imageTitre()
                        (x + y) % 2 ? QColor(0xFF, 0xFF, 0x00) : QColor(0x00, 0x00, 0xFF));
     }
     p.setPen(QColor(0x00, 0x00, 0x00));
-    cadre::dessin::titreAjuste(p, QRectF(0, 0, 78 * f, 31 * f), cadre::fontDesign(QStringLiteral("Arial"), 10, true),
-                               QStringLiteral("GRAPHELOTES"), 24 * f, 74 * f);
+    QFont police = cadre::fontDesign(QStringLiteral("Arial"), 10, true);
+    police.setPixelSize(24 * f);
+    cadre::dessin::titreAjuste(p, QRectF(0, 0, 78 * f, 31 * f), police, QStringLiteral("GRAPHELOTES"), 74 * f);
     p.end();
     image.setDevicePixelRatio(f);
     return image;

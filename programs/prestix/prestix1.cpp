@@ -111,8 +111,9 @@ QPixmap imageTitre()
     p.fillRect(0, 2 * f, 81 * f, 3 * f, QColor(0xFF, 0xFF, 0x00));
     p.fillRect(0, 36 * f, 81 * f, 3 * f, QColor(0xFF, 0xFF, 0x00));
     p.setPen(QColor(0xFF, 0x00, 0x00));
-    cadre::dessin::titreAjuste(p, QRectF(0, 6 * f, 81 * f, 29 * f), cadre::fontDesign(QStringLiteral("Arial"), 10, true),
-                               QStringLiteral("PRESTIX"), 26 * f, 75 * f);
+    QFont police = cadre::fontDesign(QStringLiteral("Arial"), 10, true);
+    police.setPixelSize(26 * f);
+    cadre::dessin::titreAjuste(p, QRectF(0, 6 * f, 81 * f, 29 * f), police, QStringLiteral("PRESTIX"), 75 * f);
     p.end();
     image.setDevicePixelRatio(f);
     return image;
