@@ -7,6 +7,7 @@
 #include "records.h"
 
 #include <QApplication>
+#include <QRegularExpression>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -73,25 +74,74 @@ int litSystemeGen()
     return erreur::Aucune;
 }
 
+namespace {
+// Error number of a value that is not what its place asks for.
+constexpr int kTypeIncorrect = 13;
+
+bool estEntier(const QString &v)
+{
+    static const QRegularExpression entier(QStringLiteral("^[+-]?[0-9]+$"));
+    return entier.match(v.trimmed()).hasMatch();
+}
+
+bool aDesCaracteresDeControle(const QString &v)
+{
+    for (QChar c : v) {
+        if (c.category() == QChar::Other_Control)
+            return true;
+    }
+    return false;
+}
+
+QString lignes(qsizetype n) { return n == 1 ? QStringLiteral("1 ligne") : QStringLiteral("%1 lignes").arg(n); }
+} // namespace
+
+DefautFichier verifieReglages(const QStringList &valeurs, const ParametresProgramme &p)
+{
+    DefautFichier d;
+    if (valeurs.isEmpty()) {
+        d.nature = DefautFichier::Vide;
+        return d;
+    }
+    // Text files of settings hold printable text only: anything else is
+    // what is left of a file written over by other data.
+    for (qsizetype i = 0; i < valeurs.size(); ++i) {
+        const bool nombre = p.elementsEntiers.contains(int(i + 1));
+        if (aDesCaracteresDeControle(valeurs.at(i)) || (nombre && !estEntier(valeurs.at(i)))) {
+            d.nature = DefautFichier::Contenu;
+            d.detail = QStringLiteral("sa ligne %1 ne contient pas ce qui est attendu").arg(i + 1);
+            return d;
+        }
+    }
+    if (valeurs.size() < p.nombreElementsReglages) {
+        d.nature = DefautFichier::Coupe;
+        d.detail = QStringLiteral("il n'a que %1 sur les %2 attendues").arg(lignes(valeurs.size())).arg(p.nombreElementsReglages);
+    }
+    return d;
+}
+
 int litReglages(QString &version)
 {
     const ParametresProgramme &p = params();
-    LecteurValeurs r(p.fichierReglages);
-    QString lue;
-    for (int i = 1; i <= p.nombreElementsReglages; ++i) {
-        QString v;
-        if (i == 1 && p.premierElementEntier) {
-            int n = 0;
-            if (!r.litEntier(n))
-                return r.erreur();
-            v = QString::number(n);
-        } else if (!r.lit(v)) {
-            return r.erreur();
-        }
-        if (i == p.elementVersion)
-            lue = v;
+    DefautFichier &d = etat().defautReglages;
+    d = DefautFichier();
+    const Lecture l = litValeurs(p.fichierReglages);
+    if (l.erreur == erreur::DisqueNonPret)
+        return l.erreur;
+    d = l.ok() ? verifieReglages(l.valeurs, p) : defautLecture(l.erreur);
+    switch (d.nature) {
+    case DefautFichier::Aucun:
+        break;
+    case DefautFichier::Absent:
+    case DefautFichier::Illisible:
+        return l.erreur;
+    case DefautFichier::Vide:
+    case DefautFichier::Coupe:
+        return erreur::LectureApresFin;
+    case DefautFichier::Contenu:
+        return kTypeIncorrect;
     }
-    version = lue;
+    version = l.valeurs.value(p.elementVersion - 1);
     return erreur::Aucune;
 }
 

@@ -7,7 +7,11 @@
 // frame).
 #pragma once
 
+#include "fichierabime.h"
+
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -22,7 +26,7 @@ struct ParametresProgramme {
     QString fichierReglages;     // the program's own settings file
     int nombreElementsReglages = 1; // items that the settings file must hold
     int elementVersion = 1;      // item (from 1) holding the version text
-    bool premierElementEntier = false; // item 1 must read as a whole number
+    QList<int> elementsEntiers;  // items (from 1) that must read as whole numbers
     QString prefixeVersion;      // text in front of the version in lblVersion
     QString titreAccueil;        // caption of the welcome page
     QString titreMenuInfos = QStringLiteral("&Informations");
@@ -43,6 +47,7 @@ struct EtatCoquille {
     QString prefixeRes;          // "a:" in floppy mode, empty otherwise
     QString fichierRes;          // prefixeRes + nomEleve + ".res", set by the go button
     QString resultat;            // the program's result string, empty until read
+    DefautFichier defautReglages; // what stopped the reading of the settings file
     int codePage = 0;            // page that the splash page opens next
     int modeQuitter = 0;         // 1 leave to the system, 2 back to the launcher
 };
@@ -67,8 +72,14 @@ int etapeAvecDisquette(const std::function<int()> &etape);
 
 // Start-up reading of the general settings file: sets etat().prefixeRes.
 int litSystemeGen();
-// Reads the program's settings file and gives its version text.
+// Reads the program's settings file and gives its version text. A file
+// missing, empty, cut (fewer items than it must hold) or holding something
+// else than text where text is expected (control characters, a whole
+// number that is not one) fails the step, its defect kept in
+// etat().defautReglages for the go button to tell.
 int litReglages(QString &version);
+// The defect of the settings file from its values.
+DefautFichier verifieReglages(const QStringList &valeurs, const ParametresProgramme &p);
 // Reads items 1 and 2 of the active-pupil file into the run's state.
 int litEleveActif();
 // Rewrites the active-pupil file with the pupil's name and code.

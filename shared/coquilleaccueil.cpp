@@ -172,6 +172,14 @@ void PageAccueil::cmdVersTravail_Click()
     m_occupe = true;
     zoomTitre();
     const EtatCoquille &e = coquille::etat();
+    if (!e.defautReglages.ok()) {
+        // The start-up reading stopped at the program's own settings file,
+        // before it came to the pupil: the file is at fault, not the pupil.
+        montreFichierAbime(coquille::parametres().fichierReglages, coquille::parametres().nomProgramme,
+                           e.defautReglages);
+        m_occupe = false;
+        return;
+    }
     if (e.nomEleve.isEmpty()) {
         plateforme::messages().montre(
             QStringLiteral("Aucun élève n'est identifié. Reviens au début pour donner ton nom."),

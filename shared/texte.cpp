@@ -38,6 +38,20 @@ QString ascii_ansi_copie(QString phrase, TableAccents table)
     return phrase;
 }
 
+QString citation(QString lu, CodeTexte code, int longueur)
+{
+    if (code == CodeTexte::Dos)
+        ascii_ansi(lu);
+    lu = lu.trimmed();
+    for (QChar &c : lu) {
+        if (c.category() == QChar::Other_Control)
+            c = QLatin1Char('?');
+    }
+    if (longueur > 0 && lu.size() > longueur)
+        lu = lu.left(longueur).trimmed() + QChar(0x2026);
+    return lu;
+}
+
 QString texteSigne(long long n)
 {
     return n < 0 ? QString::number(n) : QLatin1Char(' ') + QString::number(n);

@@ -16,6 +16,12 @@ enum class TableAccents {
 void ascii_ansi(QString &phrase, TableAccents table = TableAccents::Exercices);
 QString ascii_ansi_copie(QString phrase, TableAccents table = TableAccents::Exercices);
 
+// A value read from a file, as a message box quotes it: converted from the
+// DOS code page when the file stores its texts so, control characters
+// shown as "?", cut after `longueur` characters with "…".
+enum class CodeTexte { Windows, Dos };
+QString citation(QString lu, CodeTexte code = CodeTexte::Windows, int longueur = 40);
+
 // A number as inserted into a text: one space before it when it is not
 // negative (" 3"), the minus sign otherwise ("-3").
 QString texteSigne(long long n);

@@ -22,7 +22,7 @@ cadre::ParametresProgramme parametresBahutex()
     p.fichierReglages = QStringLiteral("systeme.bhx");
     p.nombreElementsReglages = 9;
     p.elementVersion = 4;
-    p.premierElementEntier = true;
+    p.elementsEntiers = {1};
     p.prefixeVersion = QStringLiteral("BAHUTEX - Version du ");
     p.titreAccueil = QStringLiteral("Bahutex - 1 - Accueil");
     p.titreMenuInfos = QStringLiteral("&Informations");

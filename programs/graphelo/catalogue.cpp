@@ -32,7 +32,7 @@ bool litNombre(cadre::LecteurValeurs &r, int &n, QString &message, const QString
     n = v.trimmed().toInt(&ok);
     if (!ok) {
         message = QStringLiteral("Le fichier « %1 » : « %2 » se trouve là où un nombre est attendu (%3).")
-                      .arg(fichier, v, quoi);
+                      .arg(fichier, cadre::citation(v, cadre::CodeTexte::Dos), quoi);
         return false;
     }
     return true;

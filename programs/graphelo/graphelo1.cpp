@@ -42,6 +42,7 @@ cadre::ParametresProgramme parametresGraphelo()
     p.fichierReglages = kFichierSystemeGrp;
     p.nombreElementsReglages = 5;
     p.elementVersion = 2;
+    p.elementsEntiers = {1, 5};
     p.prefixeVersion = QStringLiteral("GRAPHELO - Version du ");
     p.titreAccueil = QStringLiteral("GRAPHELOTES - 1 - Accueil");
     p.titreMenuInfos = QStringLiteral("&Informations...");

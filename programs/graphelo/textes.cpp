@@ -47,7 +47,8 @@ public:
         bool ok = false;
         const long long lu = v.trimmed().toLongLong(&ok);
         if (!ok || lu < -1000000 || lu > 1000000) {
-            m_invalide = QStringLiteral("« %1 » se trouve là où un nombre est attendu (%2).").arg(v, quoi);
+            m_invalide = QStringLiteral("« %1 » se trouve là où un nombre est attendu (%2).")
+                             .arg(cadre::citation(v, cadre::CodeTexte::Dos), quoi);
             return false;
         }
         n = int(lu);

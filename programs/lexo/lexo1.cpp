@@ -89,8 +89,9 @@ cadre::ParametresProgramme parametresLexo()
     p.nomProgramme = QStringLiteral("LEXO");
     p.resultatInitial = resultatInitial();
     p.fichierReglages = QStringLiteral("systeme.LXO");
-    p.nombreElementsReglages = 2;
+    p.nombreElementsReglages = 3;
     p.elementVersion = 2;
+    p.elementsEntiers = {3}; // number of themes
     p.prefixeVersion = QStringLiteral("LEXO - Version du ");
     p.titreAccueil = QStringLiteral("LEXO 1 - Accueil");
     p.titreMenuInfos = QStringLiteral("&Informations...");
@@ -194,7 +195,14 @@ void Lexo1::montreListe(bool liste)
 
 bool Lexo1::apresResultat()
 {
-    remplitListe();
+    const cadre::DefautFichier defaut = remplitListe();
+    if (!defaut.ok()) {
+        const int lus = m_liste->count();
+        cadre::montreFichierAbime(kFichierTitres, cadre::coquille::parametres().nomProgramme, defaut,
+                                  lus == 0    ? QStringLiteral("Aucun thème ne peut être proposé.")
+                                  : lus == 1  ? QStringLiteral("Seul le premier thème est proposé.")
+                                              : QStringLiteral("Seuls les %1 premiers thèmes sont proposés.").arg(lus));
+    }
     const int dernier = dernierThemeChoisi();
     if (dernier > 0 && dernier <= m_liste->count())
         m_liste->setCurrentRow(dernier - 1);
@@ -202,7 +210,7 @@ bool Lexo1::apresResultat()
     return false;
 }
 
-void Lexo1::remplitListe()
+cadre::DefautFichier Lexo1::remplitListe()
 {
     const LectureTitres lu = litTitres();
     m_themes = lu.themes;
@@ -213,12 +221,7 @@ void Lexo1::remplitListe()
         m_liste->addItem(libelleStatut(lettreTheme(resultat, i)) + m_themes.at(i).titre);
     if (courant >= 0 && courant < m_liste->count())
         m_liste->setCurrentRow(courant);
-    if (lu.erreur && m_themes.isEmpty()) {
-        cadre::plateforme::messages().montre(
-            QStringLiteral("La liste des thèmes (fichier \"%1\") n'a pas pu être lue. Préviens ton maître.")
-                .arg(kFichierTitres),
-            QStringLiteral("THEMES ABSENTS"), cadre::Boutons::OK);
-    }
+    return lu.defaut;
 }
 
 void Lexo1::lstChoixTheme_DblClick(QListWidgetItem *item)

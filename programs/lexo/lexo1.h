@@ -26,8 +26,9 @@ class Lexo1 : public cadre::PageAccueil {
 public:
     explicit Lexo1(QWidget *parent = nullptr);
 
-    // Fills lstChoixThème from "titres.lxo" and the pupil's result string.
-    void remplitListe();
+    // Fills lstChoixThème from "titres.lxo" and the pupil's result string;
+    // gives what was wrong with "titres.lxo" (the go button tells it).
+    cadre::DefautFichier remplitListe();
     // Chooses the theme of a row (the double click).
     void choisitTheme(int index);
     void lstChoixTheme_DblClick(QListWidgetItem *item);

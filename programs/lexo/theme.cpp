@@ -420,12 +420,23 @@ LectureTitres litTitres(const QString &nomFichier)
     cadre::LecteurValeurs lecteur(nomFichier);
     if (lecteur.erreur()) {
         r.erreur = lecteur.erreur();
+        r.defaut = cadre::defautLecture(r.erreur);
+        return r;
+    }
+    if (lecteur.finFichier()) {
+        r.erreur = cadre::erreur::LectureApresFin;
+        r.defaut.nature = cadre::DefautFichier::Vide;
         return r;
     }
     for (int i = 0; i < limites::kNombreThemes; ++i) {
         QString titre, base;
         if (!lecteur.lit(titre) || !lecteur.lit(base)) {
             r.erreur = lecteur.erreur();
+            r.defaut.nature = cadre::DefautFichier::Coupe;
+            const QString donnes = i == 0 ? QStringLiteral("aucun thème entier")
+                : i == 1                  ? QStringLiteral("que 1 thème")
+                                          : QStringLiteral("que %1 thèmes").arg(i);
+            r.defaut.detail = QStringLiteral("il ne donne %1 sur les %2 attendus").arg(donnes).arg(limites::kNombreThemes);
             return r;
         }
         cadre::ascii_ansi(titre);

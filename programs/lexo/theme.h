@@ -5,6 +5,8 @@
 // data/lexo/README.md.
 #pragma once
 
+#include "fichierabime.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -111,13 +113,15 @@ struct TitreTheme {
 
 struct LectureTitres {
     int erreur = 0;       // error number of the reading (53 missing file...)
+    cadre::DefautFichier defaut; // what the reading found wrong: missing, empty, cut
     QList<TitreTheme> themes;
 };
 
 inline const QString kFichierTitres = QStringLiteral("titres.lxo");
 
 // Reads "titres.lxo": two values per theme, the title in the DOS code page
-// and the base name of the data file. A base name that is not made of
+// and the base name of the data file. A file cut before its 20th theme
+// gives the themes before the cut and says how many it gives. A base name that is not made of
 // lower-case ASCII letters, digits, "_" or "-" (at most 8) gives no file.
 LectureTitres litTitres(const QString &nomFichier = kFichierTitres);
 

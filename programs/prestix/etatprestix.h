@@ -12,6 +12,7 @@ struct EtatPrestix {
     Progres progres;            // read from the result string by the go button
     qint64 record = 0;          // as last read from "systeme.prx"
     std::optional<OperationSurMesure> surMesure; // selected in "operatio.prx"
+    cadre::DefautFichier defautOperations; // why "operatio.prx" gave no operation
     int typeChoisi = 1;         // ready-made type chosen on the grid (1..104)
     bool serieSurMesure = false; // the series is the custom operation's
     int niveauSerie = 1;        // speed level of the series

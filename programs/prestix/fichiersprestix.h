@@ -3,6 +3,7 @@
 // (results of custom operations, on the hard disk only).
 #pragma once
 
+#include "fichierabime.h"
 #include "operations.h"
 
 #include <QDate>
@@ -34,8 +35,10 @@ struct OperationSurMesure {
 };
 
 // The custom operation selected in "operatio.prx", if any. A missing file
-// means none is selected.
-int litOperationChoisie(std::optional<OperationSurMesure> &choisie);
+// means none is selected. A file that cannot give the selected operation
+// (empty, cut, a value that is not a number, a selection beyond the
+// operations it holds) selects none and says what was found in `defaut`.
+int litOperationChoisie(std::optional<OperationSurMesure> &choisie, cadre::DefautFichier *defaut = nullptr);
 
 // Appends one series of a custom operation to "résult.prx".
 int ajouteResultatSurMesure(const QString &eleve, const QString &operation, const QDate &date, int secondes,

@@ -25,8 +25,9 @@ cadre::ParametresProgramme parametresPrestix()
     p.nomProgramme = QStringLiteral("PRESTIX");
     p.resultatInitial = resultatInitial();
     p.fichierReglages = kFichierSysteme;
-    p.nombreElementsReglages = 1;
+    p.nombreElementsReglages = 2;
     p.elementVersion = 1;
+    p.elementsEntiers = {2}; // the record
     p.prefixeVersion = QStringLiteral("PRESTIX - Version du ");
     p.titreAccueil = QStringLiteral("PRESTIX - 1 - Accueil");
     p.titreMenuInfos = QStringLiteral("&Informations");
@@ -219,8 +220,8 @@ int Prestix1::apresLecture()
     if (int err = litRecord(e.record))
         return err;
     // An unreadable "operatio.prx" selects nothing: the ready-made
-    // operations stay available.
-    if (litOperationChoisie(e.surMesure))
+    // operations stay available, and the go button says what was found.
+    if (litOperationChoisie(e.surMesure, &e.defautOperations))
         e.surMesure.reset();
     return 0;
 }
@@ -229,6 +230,13 @@ bool Prestix1::apresResultat()
 {
     EtatPrestix &e = etatPrestix();
     e.progres = litProgres(cadre::coquille::etat().resultat);
+    if (!e.progres.avisTotal.isEmpty())
+        cadre::plateforme::messages().montre(e.progres.avisTotal, kTitreTotal, cadre::Boutons::OK);
+    if (!e.defautOperations.ok()) {
+        cadre::montreFichierAbime(kFichierOperations, cadre::coquille::parametres().nomProgramme, e.defautOperations,
+                                  QStringLiteral("L'opération sur mesure choisie par ton maître ne peut pas être "
+                                                 "proposée : tu travailleras sur les 104 opérations toutes prêtes."));
+    }
     if (e.surMesure) {
         cadre::plateforme::messages().montre(QStringLiteral("Une opération sur mesure a été sélectionnée.\n")
                                                  + QStringLiteral("Il s'agit de : ") + e.surMesure->nom,

@@ -2,6 +2,8 @@
 
 #include "texte.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 namespace prestix {
@@ -36,10 +38,47 @@ Progres litProgres(const QString &resultat)
     Progres p;
     for (int i = 0; i < kNombreTypes && i < resultat.size(); ++i)
         p.niveaux[i] = std::clamp(cadre::valeurDe(resultat.at(i)), 0, kNiveauMax);
-    bool ok = false;
-    const qint64 total = resultat.mid(kNombreTypes).trimmed().toLongLong(&ok);
-    p.total = ok && total > 0 ? total : 0;
+    const QString lu = resultat.mid(kNombreTypes).trimmed();
+    static const QRegularExpression chiffres(QStringLiteral("^\\+?([0-9]+)$"));
+    const QRegularExpressionMatch m = chiffres.match(lu);
+    if (!m.hasMatch()) {
+        const QString trouve = lu.isEmpty()
+            ? QStringLiteral("il manque dans ton fichier de résultats")
+            : QStringLiteral("ton fichier de résultats contient « %1 » à sa place").arg(cadre::citation(lu));
+        p.avisTotal = QStringLiteral("Ton total de points n'a pas pu être lu : %1. Il repart de 0.\n"
+                                     "Préviens ton maître.")
+                          .arg(trouve);
+        return p;
+    }
+    // Leading zeros do not count: a total of more than nine digits is
+    // beyond the largest kept, whatever its value as a machine number.
+    QString chiffresTotal = m.captured(1);
+    while (chiffresTotal.size() > 1 && chiffresTotal.front() == QLatin1Char('0'))
+        chiffresTotal.remove(0, 1);
+    const qint64 total = chiffresTotal.size() <= 9 ? chiffresTotal.toLongLong() : kTotalMax + 1;
+    if (total > kTotalMax) {
+        p.total = kTotalMax;
+        p.avisTotal = QStringLiteral("Ton total de points, « %1 », dépasse le plus grand total que PRESTIX peut "
+                                     "garder : il est ramené à %2.\nPréviens ton maître.")
+                          .arg(cadre::citation(lu))
+                          .arg(kTotalMax);
+        return p;
+    }
+    p.total = total;
     return p;
+}
+
+qint64 ajouteAuTotal(qint64 total, int points)
+{
+    const qint64 depart = std::clamp<qint64>(total, 0, kTotalMax);
+    return std::min<qint64>(depart + std::max(points, 0), kTotalMax);
+}
+
+QString texteTotalPlafonne()
+{
+    return QStringLiteral("Ton total de points a atteint %1, le plus grand total que PRESTIX peut garder : "
+                          "les points de cette série n'y sont pas tous ajoutés.")
+        .arg(kTotalMax);
 }
 
 QString chaineResultat(const Progres &p)

@@ -30,15 +30,30 @@ int niveauSurMesure(int secondes);
 // over; 0 when the right answer had to be shown (essai 0).
 int points(int essai, bool aTemps);
 
+// The largest total of points kept: nine digits, which every reader of the
+// result string reads back as it is. A series adds at most 40.
+constexpr qint64 kTotalMax = 999999999;
+
 // The pupil's progress: the speed level of each type and his total.
 struct Progres {
     QList<int> niveaux = QList<int>(kNombreTypes, 0);
     qint64 total = 0;
+    // What the reading found instead of a total it could keep, said to the
+    // pupil; empty when the total was read as it is.
+    QString avisTotal;
 };
 // Reads the result string: 104 letters ("A" = 0) then the total. Letters
-// outside "A".."K" give the nearest level; a missing or unreadable total
-// reads 0.
+// outside "A".."K" give the nearest level. A total beyond kTotalMax reads
+// kTotalMax; a missing or unreadable one reads 0; both say what was found
+// in avisTotal.
 Progres litProgres(const QString &resultat);
+// Title of the boxes about the total.
+inline const QString kTitreTotal = QStringLiteral("TON TOTAL");
+
+// The total after a series of `points`, never beyond kTotalMax.
+qint64 ajouteAuTotal(qint64 total, int points);
+// Said when a series reaches kTotalMax: its points are not all counted.
+QString texteTotalPlafonne();
 // The result string: the 104 letters, then the total as signed number text.
 QString chaineResultat(const Progres &p);
 // Result string of a pupil who has never played.

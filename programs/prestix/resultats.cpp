@@ -58,7 +58,10 @@ void Resultats::chargement()
         const int index = e.typeChoisi - 1;
         const Appreciation a = apprecie(e.score, e.progres.niveaux.value(index), false);
         e.progres.niveaux[index] = a.nouveauNiveau;
-        e.progres.total += e.score;
+        const qint64 total = ajouteAuTotal(e.progres.total, e.score);
+        if (total - e.progres.total < e.score)
+            cadre::plateforme::messages().montre(texteTotalPlafonne(), kTitreTotal, cadre::Boutons::OK);
+        e.progres.total = total;
         coquille.resultat = chaineResultat(e.progres);
         cadre::coquille::sauveAvecReprise([]() { return cadre::coquille::sauveResultat(); }, QStringLiteral("Ton résultat"));
         qint64 recordAvant = e.record;

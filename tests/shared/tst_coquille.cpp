@@ -27,7 +27,7 @@ ParametresProgramme parametresEssai()
     p.fichierReglages = QStringLiteral("systeme.tst");
     p.nombreElementsReglages = 3;
     p.elementVersion = 2;
-    p.premierElementEntier = true;
+    p.elementsEntiers = {1};
     p.prefixeVersion = QStringLiteral("ESSAI - Version du ");
     p.titreAccueil = QStringLiteral("Essai - 1 - Accueil");
     p.titreMenuQuitter = QStringLiteral("&Quitter ESSAI");

@@ -26,6 +26,8 @@ class TstTexteEchelle : public QObject {
 private slots:
     void asciiAnsi_data();
     void asciiAnsi();
+    void citation_data();
+    void citation();
     void texteSigne_data();
     void texteSigne();
     void lettres_data();
@@ -69,6 +71,27 @@ void TstTexteEchelle::asciiAnsi()
     QCOMPARE(vers1252(s), attendu);
     ascii_ansi(s, t); // idempotent
     QCOMPARE(vers1252(s), attendu);
+}
+
+void TstTexteEchelle::citation_data()
+{
+    QTest::addColumn<QByteArray>("lu");
+    QTest::addColumn<bool>("dos");
+    QTest::addColumn<QString>("cite");
+    QTest::newRow("code DOS converti") << QByteArray("L\x82o : d\x82licieux") << true << QString("Léo : délicieux");
+    QTest::newRow("code Windows gardé") << QByteArray("L\x82o : d\xE9licieux") << false
+                                        << QString("L\u201Ao : délicieux");
+    QTest::newRow("caractères de contrôle") << QByteArray("a\x01" "b\x7F\x81") << false << QString("a?b??");
+    QTest::newRow("coupé après 40") << QByteArray(45, 'x') << true << QString(40, 'x') + QChar(0x2026);
+    QTest::newRow("blancs autour") << QByteArray("  12a ") << false << QString("12a");
+}
+
+void TstTexteEchelle::citation()
+{
+    QFETCH(QByteArray, lu);
+    QFETCH(bool, dos);
+    QFETCH(QString, cite);
+    QCOMPARE(cadre::citation(depuis1252(lu), dos ? CodeTexte::Dos : CodeTexte::Windows), cite);
 }
 
 void TstTexteEchelle::texteSigne_data()

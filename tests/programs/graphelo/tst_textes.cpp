@@ -66,6 +66,7 @@ private slots:
     void bonChoixHorsEnsemble();
     void donnees();
     void donneesCourtes();
+    void citationsConvertiesDuCodeDos();
     void titres();
 };
 
@@ -329,6 +330,21 @@ void TstTextes::donneesCourtes()
 
     f.inst.ecrit("data.grp", fichier({"3", "a", "b", "c", "2", "x", "y", "1", "deux"}));
     QVERIFY(litDonnees().message.contains("« deux »"));
+}
+
+void TstTextes::citationsConvertiesDuCodeDos()
+{
+    // A line of text where a number is expected, as a cut or shifted file
+    // gives: the message quotes it as the pupil reads it.
+    Fixture f;
+    f.inst.ecrit("graphelo.six", fichier({"T", "1,1", "x", "L\x82o et Nina : c'est d\x82licieux !", "0", "0", "0"}));
+    const LectureTexte l = litTexte("graphelo.six", "T");
+    QCOMPARE(int(l.etat), int(EtatLecture::HorsLimites));
+    QCOMPARE(l.message, QStringLiteral("Texte « T » : « Léo et Nina : c'est délicieux ! » se trouve là où un nombre est "
+                                       "attendu (termes)."));
+    f.inst.ecrit("data.grp", fichier({"3", "a", "b", "c", "2", "x", "y", "1", "L'\x82t\x82"}));
+    QCOMPARE(litDonnees().message, QStringLiteral("Le fichier « data.grp » : « L'été » se trouve là où un nombre est "
+                                                  "attendu (numéro de révision d'une catégorie)."));
 }
 
 void TstTextes::titres()

@@ -1,7 +1,8 @@
 // The drill's pages driven through their widgets: welcome page, choice
 // grid, a whole series on the work page up to the results page and the
 // files it writes, a custom operation that runs out of calculations, the
-// abandon.
+// abandon; what the go button says of a damaged total or "operatio.prx",
+// and the results page of a total at its bound.
 #include "chop.h"
 #include "coquille.h"
 #include "etatprestix.h"
@@ -150,6 +151,10 @@ private slots:
     void serie();
     void surMesureEpuisee();
     void abandon();
+    void accueilSignaleCeQuIlTrouve_data();
+    void accueilSignaleCeQuIlTrouve();
+    void totalAuPlafond_data();
+    void totalAuPlafond();
 };
 
 void TstPrestixPages::accueil_data()
@@ -440,6 +445,108 @@ void TstPrestixPages::abandon()
     QTRY_COMPARE(d.pagesOuvertes, QList<int>{PageChoix});
     QVERIFY(!etatPrestix().serieFinie);
     QCOMPARE(d.inst.lit("LEA.res"), "RESULT\xA3\r\nPRESTIX\r\n" + resultatInitial().toLatin1() + "\r\n");
+}
+
+void TstPrestixPages::accueilSignaleCeQuIlTrouve_data()
+{
+    // The pupil's total as stored, "operatio.prx" as found (absent when
+    // empty); the boxes of the go button, title then text; the total then.
+    QTest::addColumn<QString>("total");
+    QTest::addColumn<QStringList>("operations");
+    QTest::addColumn<QStringList>("boites");
+    QTest::addColumn<qint64>("totalLu");
+    const QString suite = "L'opération sur mesure choisie par ton maître ne peut pas être proposée : tu travailleras "
+                          "sur les 104 opérations toutes prêtes.\nPréviens ton maître : il remettra ce fichier en "
+                          "état en le supprimant du dossier de la classe, puis en réinstallant les fichiers de PRESTIX.";
+    QTest::newRow("total de 20 chiffres")
+        << " 12345678901234567890" << QStringList() << QStringList{"TON TOTAL",
+                                                                    "Ton total de points, « 12345678901234567890 », "
+                                                                    "dépasse le plus grand total que PRESTIX peut "
+                                                                    "garder : il est ramené à 999999999.\nPréviens "
+                                                                    "ton maître."}
+        << qint64(999999999);
+    QTest::newRow("total illisible")
+        << " douze" << QStringList()
+        << QStringList{"TON TOTAL", "Ton total de points n'a pas pu être lu : ton fichier de résultats contient « douze "
+                                    "» à sa place. Il repart de 0.\nPréviens ton maître."}
+        << qint64(0);
+    QTest::newRow("operation choisie hors liste")
+        << " 40" << QStringList{"1", "2", "Moitiés", "9", "1", "8 : 2", "4"}
+        << QStringList{"FICHIER ABIME", "Le fichier « operatio.prx » de PRESTIX est abîmé : l'opération choisie est "
+                                        "la n° 2, mais il en décrit 1.\n" + suite}
+        << qint64(40);
+    QTest::newRow("operation choisie coupee")
+        << " 40" << QStringList{"1", "1", "Moitiés", "9", "2", "8 : 2", "4", "6 : 2"}
+        << QStringList{"FICHIER ABIME", "Le fichier « operatio.prx » de PRESTIX est coupé : il s'arrête avant la fin "
+                                        "des calculs de l'opération choisie (n° 1).\n" + suite}
+        << qint64(40);
+}
+
+void TstPrestixPages::accueilSignaleCeQuIlTrouve()
+{
+    QFETCH(QString, total);
+    QFETCH(QStringList, operations);
+    QFETCH(QStringList, boites);
+    QFETCH(qint64, totalLu);
+    Drill d;
+    if (!operations.isEmpty())
+        d.inst.ecritValeurs("operatio.prx", operations);
+    d.inst.ecritValeurs("LEA.res", {kMarque, "PRESTIX", QString(kNombreTypes, 'B') + total});
+    Prestix1 p;
+    QVERIFY(p.chargement());
+    QVERIFY(d.inst.boites->vues.isEmpty());
+    p.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&p));
+    QTest::mouseClick(p.cmdVersTravail(), Qt::LeftButton);
+    QStringList vues;
+    for (const tests::BoiteVue &v : d.inst.boites->vues)
+        vues << v.titre << v.texte;
+    QCOMPARE(vues, boites);
+    QCOMPARE(etatPrestix().progres.total, totalLu);
+    // The ready-made operations stay open.
+    QVERIFY(!etatPrestix().surMesure.has_value());
+    QTRY_COMPARE(d.pagesOuvertes, QList<int>{PageChoix});
+}
+
+void TstPrestixPages::totalAuPlafond_data()
+{
+    QTest::addColumn<qint64>("avant");
+    QTest::addColumn<bool>("plafonne");
+    QTest::newRow("atteint juste") << qint64(999999960) << false;
+    QTest::newRow("depasse") << qint64(999999990) << true;
+    QTest::newRow("deja atteint") << qint64(999999999) << true;
+}
+
+void TstPrestixPages::totalAuPlafond()
+{
+    QFETCH(qint64, avant);
+    QFETCH(bool, plafonne);
+    Drill d(true);
+    const QString chaine = progresAvec(1, 'C', cadre::texteSigne(avant));
+    d.inst.ecritValeurs("LEA.res", {kMarque, "PRESTIX", chaine});
+    cadre::EtatCoquille &shell = cadre::coquille::etat();
+    shell.nomEleve = "LEA";
+    shell.fichierRes = "LEA.res";
+    EtatPrestix &e = etatPrestix();
+    e.progres = litProgres(chaine);
+    e.typeChoisi = 1;
+    e.niveauSerie = 2;
+    e.score = 39;
+    e.serieFinie = true;
+    cadre::coquille::ouvrePage(PageResultats);
+    QWidget *resultats = nullptr;
+    QTRY_VERIFY((resultats = pageVisible("Resultats")) != nullptr);
+    QStringList vues;
+    for (const tests::BoiteVue &v : d.inst.boites->vues)
+        vues << v.titre << v.texte;
+    const QStringList attendues = plafonne ? QStringList{"TON TOTAL", "Ton total de points a atteint 999999999, le plus "
+                                                                     "grand total que PRESTIX peut garder : les points "
+                                                                     "de cette série n'y sont pas tous ajoutés."}
+                                           : QStringList();
+    QCOMPARE(vues, attendues);
+    QVERIFY(trouve<QLabel>(resultats, "lblResult")->text().contains("Points gagnés :  39     Ton Total : 999999999\n"));
+    QCOMPARE(d.inst.lit("LEA.res"), "RESULT\xA3\r\nPRESTIX\r\n" + progresAvec(1, 'D', " 999999999").toLatin1() + "\r\n");
+    QCOMPARE(d.inst.lit("systeme.prx"), QByteArray("13/12/2026\r\n999999999\r\n"));
 }
 
 QTEST_MAIN(TstPrestixPages)

@@ -1,9 +1,10 @@
 // Plain rules of the drill: time allowed, points, appreciation and level
-// raise, result string, answers typed with a comma, verdicts, and the
-// drill's files (record, custom operations).
+// raise, result string and its bounded total, answers typed with a comma,
+// verdicts, and the drill's files (record, custom operations, damaged ones).
 #include "fakes.h"
 #include "fichiersprestix.h"
 #include "regles.h"
+#include "texte.h"
 
 #include <QtTest>
 
@@ -23,6 +24,10 @@ private slots:
     void appreciation();
     void chaineResultat_data();
     void chaineResultat();
+    void totalLu_data();
+    void totalLu();
+    void totalAjoute_data();
+    void totalAjoute();
     void reponses_data();
     void reponses();
     void verdicts_data();
@@ -32,6 +37,8 @@ private slots:
     void record();
     void operationSurMesure_data();
     void operationSurMesure();
+    void operationSurMesureAbimee_data();
+    void operationSurMesureAbimee();
     void resultatSurMesureAjoute();
 };
 
@@ -190,6 +197,69 @@ void TstPrestixRegles::chaineResultat()
     QCOMPARE(prestix::chaineResultat(p), reecrite);
 }
 
+void TstPrestixRegles::totalLu_data()
+{
+    // What follows the 104 letters; the total read; what the pupil is told.
+    QTest::addColumn<QString>("lu");
+    QTest::addColumn<qint64>("total");
+    QTest::addColumn<QString>("avis");
+    const QString illisible = "Ton total de points n'a pas pu être lu : ton fichier de résultats contient « %1 » à "
+                              "sa place. Il repart de 0.\nPréviens ton maître.";
+    const QString plafond = "Ton total de points, « %1 », dépasse le plus grand total que PRESTIX peut garder : il "
+                            "est ramené à 999999999.\nPréviens ton maître.";
+    QTest::newRow("au plafond") << " 999999999" << qint64(999999999) << "";
+    QTest::newRow("zeros en tete") << " 0000000000000000120" << qint64(120) << "";
+    QTest::newRow("un de trop") << " 1000000000" << qint64(999999999) << plafond.arg("1000000000");
+    QTest::newRow("plus grand entier machine")
+        << " 9223372036854775807" << qint64(999999999) << plafond.arg("9223372036854775807");
+    QTest::newRow("20 chiffres") << " 12345678901234567890" << qint64(999999999) << plafond.arg("12345678901234567890");
+    QTest::newRow("negatif d'un total qui a deborde")
+        << "-9223372036854775769" << qint64(0) << illisible.arg("-9223372036854775769");
+    QTest::newRow("lettres") << " 12a" << qint64(0) << illisible.arg("12a");
+    QTest::newRow("absent") << "" << qint64(0)
+                            << "Ton total de points n'a pas pu être lu : il manque dans ton fichier de résultats. Il "
+                               "repart de 0.\nPréviens ton maître.";
+}
+
+void TstPrestixRegles::totalLu()
+{
+    QFETCH(QString, lu);
+    QFETCH(qint64, total);
+    QFETCH(QString, avis);
+    const Progres p = litProgres(QString(kNombreTypes, 'C') + lu);
+    QCOMPARE(p.total, total);
+    QCOMPARE(p.avisTotal, avis);
+    QCOMPARE(p.niveaux.last(), 2);
+    // What is stored again reads back as it is, without a word.
+    const Progres relu = litProgres(prestix::chaineResultat(p));
+    QCOMPARE(relu.total, total);
+    QCOMPARE(relu.avisTotal, QString());
+}
+
+void TstPrestixRegles::totalAjoute_data()
+{
+    QTest::addColumn<qint64>("avant");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<qint64>("apres");
+    QTest::newRow("ordinaire") << qint64(120) << 40 << qint64(160);
+    QTest::newRow("jusqu'au plafond") << qint64(999999959) << 40 << qint64(999999999);
+    QTest::newRow("au-dela du plafond") << qint64(999999960) << 40 << qint64(999999999);
+    QTest::newRow("deja au plafond") << qint64(999999999) << 38 << qint64(999999999);
+    QTest::newRow("plus grand entier machine") << qint64(9223372036854775807) << 40 << qint64(999999999);
+}
+
+void TstPrestixRegles::totalAjoute()
+{
+    QFETCH(qint64, avant);
+    QFETCH(int, points);
+    QFETCH(qint64, apres);
+    const qint64 total = ajouteAuTotal(avant, points);
+    QCOMPARE(total, apres);
+    Progres p;
+    p.total = total;
+    QCOMPARE(prestix::chaineResultat(p), QString(kNombreTypes, 'A') + cadre::texteSigne(apres));
+}
+
 void TstPrestixRegles::reponses_data()
 {
     QTest::addColumn<QString>("texte");
@@ -287,6 +357,11 @@ void TstPrestixRegles::record_data()
                                << "Tu n'as pas battu le record qui est  900. Courage !";
     QTest::newRow("sans record") << QStringList{"13/12/2026"} << qint64(8) << qint64(0)
                                  << QByteArray("13/12/2026\r\n8\r\n") << "Tu as battu le record. Excellent !";
+    // A record written before totals were bounded counts as the largest
+    // total kept, and is written back so.
+    QTest::newRow("record de 20 chiffres")
+        << QStringList{"13/12/2026", "12345678901234567890"} << qint64(150) << qint64(999999999)
+        << QByteArray("13/12/2026\r\n999999999\r\n") << "Tu n'as pas battu le record qui est  999999999. Courage !";
 }
 
 void TstPrestixRegles::record()
@@ -319,7 +394,6 @@ void TstPrestixRegles::operationSurMesure_data()
     QTest::newRow("aucune choisie") << QByteArray("1\r\n0\r\nDoubles\r\n8\r\n1\r\n6 x 2\r\n12\r\n") << "" << 0
                                     << QStringList{};
     QTest::newRow("deuxieme choisie") << deux << "Moities" << 12 << QStringList{"5 : 2=2,5", "7 : 2=3,5"};
-    QTest::newRow("choix hors liste") << QByteArray("1\r\n3\r\nDoubles\r\n8\r\n0\r\n") << "" << 0 << QStringList{};
     QTest::newRow("fichier absent") << QByteArray() << "" << 0 << QStringList{};
 }
 
@@ -344,6 +418,50 @@ void TstPrestixRegles::operationSurMesure()
         vus << c.texte + "=" + PoinVirg(c.reponse);
     // The calculation whose answer is not a number is left out.
     QCOMPARE(vus, calculs);
+}
+
+void TstPrestixRegles::operationSurMesureAbimee_data()
+{
+    QTest::addColumn<QByteArray>("fichier");
+    QTest::addColumn<int>("nature");
+    QTest::addColumn<QString>("detail");
+    const QByteArray doubles = "Doubles\r\n8\r\n1\r\n6 x 2\r\n12\r\n";
+    QTest::newRow("vide") << QByteArray() << int(cadre::DefautFichier::Vide) << "";
+    QTest::newRow("choix hors liste") << QByteArray("1\r\n3\r\n") + doubles << int(cadre::DefautFichier::Contenu)
+                                      << "l'opération choisie est la n° 3, mais il en décrit 1";
+    QTest::newRow("choix negatif") << QByteArray("1\r\n-1\r\n") + doubles << int(cadre::DefautFichier::Contenu)
+                                   << "l'opération choisie est la n° -1, mais il en décrit 1";
+    QTest::newRow("nombre d'operations illisible") << QByteArray("deux\r\n1\r\n") + doubles
+                                                   << int(cadre::DefautFichier::Contenu)
+                                                   << "« deux » se trouve là où est attendu le nombre d'opérations";
+    QTest::newRow("choix illisible") << QByteArray("1\r\nla\x82\r\n") + doubles << int(cadre::DefautFichier::Contenu)
+                                     << "« la\u201A » se trouve là où est attendu le numéro de l'opération choisie";
+    QTest::newRow("coupe avant le choix") << QByteArray("2\r\n") << int(cadre::DefautFichier::Coupe)
+                                          << "il s'arrête avant le numéro de l'opération choisie";
+    QTest::newRow("coupe avant l'operation choisie")
+        << QByteArray("2\r\n2\r\n") + doubles + "Moities\r\n" << int(cadre::DefautFichier::Coupe)
+        << "il s'arrête avant le temps de l'opération choisie (n° 2)";
+    QTest::newRow("coupe dans une operation precedente")
+        << QByteArray("2\r\n2\r\nDoubles\r\n8\r\n2\r\n6 x 2\r\n") << int(cadre::DefautFichier::Coupe)
+        << "il s'arrête avant la fin des calculs de l'opération n° 1";
+    QTest::newRow("temps illisible") << QByteArray("1\r\n1\r\nMoities\r\nvite\r\n1\r\n8 : 2\r\n4\r\n")
+                                     << int(cadre::DefautFichier::Contenu)
+                                     << "« vite » se trouve là où est attendu le temps de l'opération choisie (n° 1)";
+}
+
+void TstPrestixRegles::operationSurMesureAbimee()
+{
+    QFETCH(QByteArray, fichier);
+    QFETCH(int, nature);
+    QFETCH(QString, detail);
+    tests::Installation inst;
+    inst.ecrit("operatio.prx", fichier);
+    std::optional<OperationSurMesure> op;
+    cadre::DefautFichier defaut;
+    QVERIFY(litOperationChoisie(op, &defaut) != 0);
+    QVERIFY(!op.has_value());
+    QCOMPARE(int(defaut.nature), nature);
+    QCOMPARE(defaut.detail, detail);
 }
 
 void TstPrestixRegles::resultatSurMesureAjoute()
