@@ -93,7 +93,7 @@ bool aDesCaracteresDeControle(const QString &v)
     return false;
 }
 
-QString lignes(qsizetype n) { return n == 1 ? QStringLiteral("1 ligne") : QStringLiteral("%1 lignes").arg(n); }
+QString lignes(qsizetype n) { return n == 1 ? QStringLiteral("qu'une ligne") : QStringLiteral("que %1 lignes").arg(n); }
 } // namespace
 
 DefautFichier verifieReglages(const QStringList &valeurs, const ParametresProgramme &p)
@@ -115,7 +115,7 @@ DefautFichier verifieReglages(const QStringList &valeurs, const ParametresProgra
     }
     if (valeurs.size() < p.nombreElementsReglages) {
         d.nature = DefautFichier::Coupe;
-        d.detail = QStringLiteral("il n'a que %1 sur les %2 attendues").arg(lignes(valeurs.size())).arg(p.nombreElementsReglages);
+        d.detail = QStringLiteral("il n'a %1 sur les %2 attendues").arg(lignes(valeurs.size())).arg(p.nombreElementsReglages);
     }
     return d;
 }

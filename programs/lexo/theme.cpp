@@ -434,7 +434,7 @@ LectureTitres litTitres(const QString &nomFichier)
             r.erreur = lecteur.erreur();
             r.defaut.nature = cadre::DefautFichier::Coupe;
             const QString donnes = i == 0 ? QStringLiteral("aucun thème entier")
-                : i == 1                  ? QStringLiteral("que 1 thème")
+                : i == 1                  ? QStringLiteral("qu'un thème")
                                           : QStringLiteral("que %1 thèmes").arg(i);
             r.defaut.detail = QStringLiteral("il ne donne %1 sur les %2 attendus").arg(donnes).arg(limites::kNombreThemes);
             return r;

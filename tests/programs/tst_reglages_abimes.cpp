@@ -68,9 +68,9 @@ void TstReglagesAbimes::boutonNommeLeFichier_data()
         const char *fichier;
         const char *lignes; // what the cut file keeps, over what it must hold
         const QString &remede;
-    } programmes[] = {{"graphelo", "GRAPHELO", "systeme.grp", "2 lignes sur les 5", kReinstaller},
-                      {"prestix", "PRESTIX", "systeme.prx", "1 ligne sur les 2", kSupprimer},
-                      {"lexo", "LEXO", "systeme.LXO", "2 lignes sur les 3", kReinstaller}};
+    } programmes[] = {{"graphelo", "GRAPHELO", "systeme.grp", "que 2 lignes sur les 5", kReinstaller},
+                      {"prestix", "PRESTIX", "systeme.prx", "qu'une ligne sur les 2", kSupprimer},
+                      {"lexo", "LEXO", "systeme.LXO", "que 2 lignes sur les 3", kReinstaller}};
     for (const auto &p : programmes) {
         const Programme prog = programme(p.prog);
         const QString debut = QStringLiteral("Le fichier « %1 » de %2 ").arg(p.fichier, p.nom);
@@ -81,7 +81,7 @@ void TstReglagesAbimes::boutonNommeLeFichier_data()
                                             << debut + "est vide." + remede;
         QTest::addRow("%s coupe", p.fichier)
             << p.prog << false << prog.coupe << "FICHIER ABIME"
-            << debut + QStringLiteral("est coupé : il n'a que %1 attendues.").arg(p.lignes) + remede;
+            << debut + QStringLiteral("est coupé : il n'a %1 attendues.").arg(p.lignes) + remede;
         QTest::addRow("%s octets au hasard", p.fichier)
             << p.prog << false << kOctetsAuHasard << "FICHIER ABIME"
             << debut + "est abîmé : sa ligne 1 ne contient pas ce qui est attendu." + remede;

@@ -46,7 +46,7 @@ void TstTitresAbimes::listeEtMessage_data()
                                           "Seuls les 19 premiers thèmes sont proposés."
             + remede;
     QTest::newRow("1 theme") << 1 << 0 << "FICHIER ABIME"
-                             << debut + "est coupé : il ne donne que 1 thème sur les 20 attendus.\n"
+                             << debut + "est coupé : il ne donne qu'un thème sur les 20 attendus.\n"
                                         "Seul le premier thème est proposé."
             + remede;
     QTest::newRow("un titre sans fichier") << 0 << 1 << "FICHIER ABIME"
