@@ -181,6 +181,8 @@ void FenetreClasse::construit()
         connect(planche, &PlancheClasse::survol, this, [this](const QString &t) { m_lblPrecision->setText(t); });
     }
 
+    connect(m_tabVues, &QTabWidget::currentChanged, this, &FenetreClasse::ajustePlanches);
+
     auto *lblJours = new QLabel(QStringLiteral("Marquer l'élève dont le fichier n'a pas changé depuis (jours) :"), this);
     lblJours->setObjectName(QStringLiteral("lblJours"));
     placeTwips(lblJours, 120, 6660, 4200, 300);
@@ -216,11 +218,12 @@ PlancheClasse *FenetreClasse::planche(Sorte s) const
 
 void FenetreClasse::ajustePlanches()
 {
-    for (PlancheClasse *p : m_planches) {
-        auto *defile = qobject_cast<QScrollArea *>(p->parentWidget()->parentWidget());
-        const int largeur = defile ? defile->viewport()->width() : m_tabVues->width();
+    // A hidden tab's viewport keeps its first size: the shown tab's width
+    // serves for all.
+    auto *defile = qobject_cast<QScrollArea *>(m_tabVues->currentWidget());
+    const int largeur = defile ? defile->viewport()->width() : m_tabVues->width();
+    for (PlancheClasse *p : m_planches)
         p->ajuste(std::max(320, largeur));
-    }
 }
 
 void FenetreClasse::resizeEvent(QResizeEvent *e)
