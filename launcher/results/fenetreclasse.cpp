@@ -169,6 +169,7 @@ void FenetreClasse::construit()
         for (Sorte s : o.sortes)
             l += pages(m_vue, s);
         auto *defile = new QScrollArea(m_tabVues);
+        defile->setObjectName(QStringLiteral("defile") + QString::fromLatin1(o.nom).mid(7));
         auto *planche = new PlancheClasse(m_vue, l, defile);
         planche->setObjectName(QString::fromLatin1(o.nom));
         planche->definitOptions(m_options);
