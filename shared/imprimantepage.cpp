@@ -54,6 +54,26 @@ bool ImprimanteSurPages::imprimeLigne(const QString &ligne)
     return true;
 }
 
+bool ImprimanteSurPages::dessinePage(const std::function<void(QPainter &, const QRectF &)> &dessin)
+{
+    if (!m_painter)
+        return false;
+    const QRect page = m_peripherique->pageLayout().paintRectPixels(m_peripherique->logicalDpiY());
+    QRectF zone(0, 0, page.width(), page.height());
+    m_painter->save();
+    if (zone.height() > zone.width()) {
+        // A portrait sheet: the picture is drawn across it, turned.
+        m_painter->translate(zone.width(), 0);
+        m_painter->rotate(90);
+        zone = QRectF(0, 0, zone.height(), zone.width());
+    }
+    dessin(*m_painter, zone);
+    m_painter->restore();
+    // The page is full: a line after it starts the next one.
+    m_ligne = m_lignesParPage + 2;
+    return true;
+}
+
 bool ImprimanteSurPages::nouvellePage()
 {
     if (!m_peripherique || !m_peripherique->newPage())

@@ -21,6 +21,7 @@ public:
     bool nouvellePage() override;
     bool finDocument() override;
     void abandonne() override;
+    bool dessinePage(const std::function<void(QPainter &, const QRectF &)> &dessin) override;
     int pages() const { return m_pages; }
 
 protected:

@@ -9,6 +9,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
+class QPainter;
+class QRectF;
 class QWidget;
 
 namespace cadre {
@@ -70,6 +74,14 @@ public:
     virtual bool nouvellePage() = 0;
     virtual bool finDocument() = 0;
     virtual void abandonne() = 0;
+    // Draws a picture filling the current page: `dessin` is given the
+    // painter and the printable area, turned to landscape. False on a
+    // printer failure, and from a printer that draws no pictures.
+    virtual bool dessinePage(const std::function<void(QPainter &, const QRectF &)> &dessin)
+    {
+        (void)dessin;
+        return false;
+    }
 };
 
 // Access to the installed services. Each setter takes ownership; passing

@@ -25,11 +25,13 @@ constexpr int kTypesParOperation = 26;
 struct Chiffres {
     std::optional<int> niveau;     // BAHUTEX: level reached
     QList<QStringList> textes;     // GRAPHELO: titles of the texts done, one list per level
+    QList<int> textesNiveau;       // GRAPHELO: number of texts of each level read
     QStringList etiquettes;        // GRAPHELO: labels of the error categories
     QList<int> erreurs;            // GRAPHELO: number of errors of each category
     std::array<QList<int>, kOperations> vitesses; // PRESTIX: speed level of each type (0: not started)
     std::optional<QString> points; // PRESTIX: total of points, as stored
     std::optional<QStringList> themes; // LEXO: titles of the themes achieved
+    QString etatsThemes;           // LEXO: status letter of each theme read ("A" not begun)
     // How the decoding ended; on failure, the figures decoded before it.
     EchecSection echec = EchecSection::Aucun;
     int erreur = 0;

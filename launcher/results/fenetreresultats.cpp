@@ -1,6 +1,8 @@
 #include "fenetreresultats.h"
 
 #include "drives.h"
+#include "fenetreclasse.h"
+#include "sections.h"
 #include "echelle.h"
 #include "impression.h"
 #include "listeeleves.h"
@@ -14,6 +16,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QSignalBlocker>
 #include <QTimer>
 
@@ -129,6 +133,14 @@ void Resultats::construit()
     placeTwips(m_cmdRetour, 240, 1560, 1935, 375);
     m_cmdRetour->setAutoDefault(false);
     m_cmdImpLancer->setAutoDefault(false);
+
+    // The class's pictures, from the class folder (not from a floppy).
+    m_cmdVueClasse = new QPushButton(QStringLiteral("Vue de la classe"), this);
+    m_cmdVueClasse->setObjectName(QStringLiteral("cmdVueClasse"));
+    placeTwips(m_cmdVueClasse, 0, 6900, 2415, 300);
+    m_cmdVueClasse->setAutoDefault(false);
+    m_cmdVueClasse->setVisible(m_modeRes != Disquette);
+    connect(m_cmdVueClasse, &QPushButton::clicked, this, &Resultats::cmdVueClasse_Click);
 
     m_txtResult = boiteRapport(this, QStringLiteral("txtResult"), 2400, 0, 1935, 735);
     m_txtResultEx = boiteRapport(this, QStringLiteral("txtResultEx"), 2400, 0, 3375, 375);
@@ -361,4 +373,52 @@ void Resultats::cmdImpLancer_Click()
 }
 
 void Resultats::cmdRetour_Click() { done(QDialog::Rejected); }
+
+void Resultats::cmdVueClasse_Click()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    classe::VueClasse vue = classe::construit();
+    QApplication::restoreOverrideCursor();
+    for (const Avis &a : vue.avis)
+        cadre::plateforme::messages().montre(a.texte, a.titre, cadre::Boutons::OK);
+    FenetreClasse f(std::move(vue), [this](const QString &nom, const QString &programme) {
+        montreSectionEleve(nom, programme);
+    }, this);
+    f.setWindowState(Qt::WindowMaximized);
+    f.exec();
+}
+
+void Resultats::montreSectionEleve(const QString &nom, const QString &programme)
+{
+    if (const auto trouves = m_lstListElv2->findItems(nom, Qt::MatchExactly); !trouves.isEmpty()) {
+        const QSignalBlocker b(m_lstListElv2);
+        m_lstListElv2->setCurrentItem(trouves.first());
+    }
+    videTextes();
+    const Rapport r = rapportEleve(nom);
+    m_txtResultEx->hide();
+    placeCellules(m_txtResult, 20, 0, 60, 28);
+    m_txtResult->show();
+    montreRapport(r, m_txtResult);
+    if (!r.affiche)
+        return;
+    // The section's own text, found in the report: its first line break
+    // count gives the line to show at the top.
+    qsizetype debut = 0;
+    for (const SectionEleve &s : litSectionsEleve(QString(), nom).sections) {
+        if (s.programme != programme)
+            continue;
+        const QString texte = construitSection(s.programme, s.chaine).texte;
+        debut = texte.isEmpty() ? 0 : std::max<qsizetype>(0, r.texte.indexOf(texte));
+        break;
+    }
+    // Past the empty lines that open a section.
+    while (debut + 1 < r.texte.size() && r.texte.mid(debut, 2) == QStringLiteral("\r\n"))
+        debut += 2;
+    const int ligne = int(r.texte.left(debut).count(QStringLiteral("\r\n")));
+    const QSignalBlocker b(m_txtResult);
+    QTextCursor c(m_txtResult->document()->findBlockByNumber(ligne));
+    m_txtResult->setTextCursor(c);
+    m_txtResult->verticalScrollBar()->setValue(ligne);
+}
 }

@@ -47,6 +47,12 @@ public:
     void txtResult_Click(QPlainTextEdit *boite);
     void cmdImpLancer_Click();
     void cmdRetour_Click();
+    // "Vue de la classe": the class's pictures; a cell clicked there comes
+    // back as montreSectionEleve.
+    void cmdVueClasse_Click();
+    // The report of pupil `nom` in the pupil report box, scrolled to the
+    // first section of `programme` (the top when there is none).
+    void montreSectionEleve(const QString &nom, const QString &programme);
 
     const QString &texteRes() const { return m_texteRes; }
     const QString &texteImp() const { return m_texteImp; }
@@ -72,6 +78,7 @@ private:
     QRadioButton *m_optImpSel = nullptr;
     QPushButton *m_cmdImpLancer = nullptr;
     QPushButton *m_cmdRetour = nullptr;
+    QPushButton *m_cmdVueClasse = nullptr;
     QPlainTextEdit *m_txtResult = nullptr;
     QPlainTextEdit *m_txtResultEx = nullptr;
     QListWidget *m_lstListEx = nullptr;

@@ -8,10 +8,9 @@
 #include <QPdfWriter>
 
 namespace resultats {
-namespace {
 
-// Runs one printer call until it succeeds or the user gives up.
-bool essaie(const std::function<bool()> &appel, cadre::PrinterPort &imprimante, const std::function<bool()> &reprendre)
+bool essaieImpression(const std::function<bool()> &appel, cadre::PrinterPort &imprimante,
+                      const std::function<bool()> &reprendre)
 {
     while (!appel()) {
         if (!reprendre()) {
@@ -21,7 +20,7 @@ bool essaie(const std::function<bool()> &appel, cadre::PrinterPort &imprimante, 
     }
     return true;
 }
-}
+
 
 bool envoieTexte(const QString &texte, cadre::PrinterPort &imprimante, const std::function<bool()> &reprendre)
 {
@@ -29,7 +28,7 @@ bool envoieTexte(const QString &texte, cadre::PrinterPort &imprimante, const std
     // Nothing to print: no job is opened, so that no blank sheet comes out.
     if (texte.isEmpty())
         return true;
-    if (!essaie([&] { return p.debut(QStringLiteral("Résultats des élèves")); }, p, reprendre))
+    if (!essaieImpression([&] { return p.debut(QStringLiteral("Résultats des élèves")); }, p, reprendre))
         return false;
     qsizetype debut = 0;
     int lignes = 0;
@@ -39,21 +38,28 @@ bool envoieTexte(const QString &texte, cadre::PrinterPort &imprimante, const std
             break;
         ++lignes;
         const QString ligne = texte.mid(debut, cr - debut);
-        if (!essaie([&] { return p.imprimeLigne(ligne); }, p, reprendre))
+        if (!essaieImpression([&] { return p.imprimeLigne(ligne); }, p, reprendre))
             return false;
-        if (lignes % kLignesParPage == 0 && !essaie([&] { return p.nouvellePage(); }, p, reprendre))
+        if (lignes % kLignesParPage == 0 && !essaieImpression([&] { return p.nouvellePage(); }, p, reprendre))
             return false;
         debut = cr + 2; // past CR LF
     }
     if (debut < texte.size()) {
         const QString reste = texte.mid(debut);
-        if (!essaie([&] { return p.imprimeLigne(reste); }, p, reprendre))
+        if (!essaieImpression([&] { return p.imprimeLigne(reste); }, p, reprendre))
             return false;
     }
-    return essaie([&] { return p.finDocument(); }, p, reprendre);
+    return essaieImpression([&] { return p.finDocument(); }, p, reprendre);
 }
 
 FinImpression ImprimeRes(const QString &texteImp)
+{
+    return imprime([&](cadre::PrinterPort &p, const std::function<bool()> &reprendre) {
+        return envoieTexte(texteImp, p, reprendre);
+    });
+}
+
+FinImpression imprime(const std::function<bool(cadre::PrinterPort &, const std::function<bool()> &)> &envoi)
 {
     auto &boites = cadre::plateforme::messages();
     if (boites.montre(QStringLiteral("Avez-vous pensé à brancher votre imprimante?"), QStringLiteral("IMPRESSION"),
@@ -66,7 +72,7 @@ FinImpression ImprimeRes(const QString &texteImp)
             == cadre::Bouton::Oui;
     };
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool ok = envoieTexte(texteImp, cadre::plateforme::imprimante(), reprendre);
+    const bool ok = envoi(cadre::plateforme::imprimante(), reprendre);
     QApplication::restoreOverrideCursor();
     return ok ? FinImpression::Imprimee : FinImpression::Abandonnee;
 }

@@ -22,6 +22,16 @@ bool envoieTexte(const QString &texte, cadre::PrinterPort &imprimante, const std
 
 enum class FinImpression { Imprimee, Annulee, Abandonnee };
 
+// Runs one printer call until it succeeds or `reprendre` gives up (the
+// document is then abandoned and false returned).
+bool essaieImpression(const std::function<bool()> &appel, cadre::PrinterPort &imprimante,
+                      const std::function<bool()> &reprendre);
+
+// The print buttons' frame: asks whether the printer is plugged in, then
+// runs `envoi` on the installed printer with the question that offers to
+// go on after a printer failure.
+FinImpression imprime(const std::function<bool(cadre::PrinterPort &, const std::function<bool()> &reprendre)> &envoi);
+
 // The print button: asks whether the printer is plugged in, prints on the
 // installed printer, and offers to go on after a printer failure.
 FinImpression ImprimeRes(const QString &texteImp);

@@ -72,6 +72,7 @@ void decodeTextesGraphelo(Chiffres &c, const QString &r)
                 faits.append(titres.at(k - 1));
         }
         c.textes.append(faits);
+        c.textesNiveau.append(int(titres.size()));
     }
 }
 
@@ -113,6 +114,7 @@ void decodeLexo(Chiffres &c, const QString &r)
     for (int i = 1; i <= 20; ++i) {
         const QString titre = converti(f.lit());
         f.saute(1);
+        c.etatsThemes += i <= r.size() ? r.at(i - 1) : QChar(u'A');
         if (est(r, i, 'B'))
             c.themes->append(titre);
     }

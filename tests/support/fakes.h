@@ -5,6 +5,8 @@
 #include "platform.h"
 
 #include <QDir>
+#include <QImage>
+#include <QPainter>
 #include <QList>
 #include <QQueue>
 #include <QTemporaryDir>
@@ -79,6 +81,7 @@ class FausseImprimante : public cadre::PrinterPort {
 public:
     QStringList lignes;         // every line printed, in order
     QList<int> sautsApres;      // line counts at which a new page began
+    QList<QImage> dessins;      // pictures drawn, each on a 1280 x 905 image
     int documents = 0;
     int echecsRestants = 0;     // the next calls to fail
     bool debut(const QString &) override { return !echoue(); }
@@ -104,6 +107,17 @@ public:
         return true;
     }
     void abandonne() override {}
+    bool dessinePage(const std::function<void(QPainter &, const QRectF &)> &dessin) override
+    {
+        if (echoue())
+            return false;
+        QImage img(1280, 905, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        dessin(p, QRectF(0, 0, img.width(), img.height()));
+        dessins.append(img);
+        return true;
+    }
 
 private:
     bool echoue()

@@ -48,6 +48,14 @@ const char *kAide =
     "  --eleves               les élèves inscrits, un par ligne\n"
     "  --exercices            les programmes installés, un par ligne\n"
     "\n"
+    "Vue de la classe :\n"
+    "  --classe FICHIER       dessine la grille de la classe (où en est chaque élève),\n"
+    "                         la carte des erreurs de dictée et celle des vitesses de\n"
+    "                         PRESTIX dans FICHIER : .pdf (pages A4 à l'italienne),\n"
+    "                         .png ou .svg (les pages l'une sous l'autre)\n"
+    "  --jours N              avec --classe : marque l'élève dont le fichier n'a pas\n"
+    "                         changé depuis N jours (7 par défaut, 0 : jamais)\n"
+    "\n"
     "Options :\n"
     "  --pdf FICHIER          écrit le rapport dans FICHIER au format PDF, paginé\n"
     "                         comme à l'impression (60 lignes par page)\n"
@@ -183,8 +191,8 @@ QString sortieAutorisee(const QString &option, const QString &chemin, int &code)
     }
     const QString cible = QDir(QFileInfo(fichier).absolutePath()).canonicalPath();
     const QString exemple = QDir::toNativeSeparators(
-        QDir::home().filePath(option == QLatin1String("--pdf") ? QStringLiteral("resultats.pdf")
-                                                                : QStringLiteral("resultats.csv")));
+        QDir::home().filePath(option == QLatin1String("--csv") ? QStringLiteral("resultats.csv")
+                                                                : QStringLiteral("resultats.pdf")));
     if (dans(cible, QDir::current().canonicalPath())) {
         usage(QStringLiteral("le fichier de %1 ne peut pas être écrit dans le dossier de la classe ; "
                              "donnez un fichier ailleurs, par exemple %1 %2.")
@@ -261,7 +269,7 @@ int execute(const QStringList &args, const EcrivainPdf &ecritPdf)
 {
     enum class Quoi { Rien, Eleve, Exercice, Disquette, Eleves, Exercices };
     Quoi quoi = Quoi::Rien;
-    QString nom, pdf, dossier, csv;
+    QString nom, pdf, dossier, csv, vueClasse, jours;
     bool tableau = false;
     bool windows1252 = false;
     for (int i = 0; i < args.size(); ++i) {
@@ -322,6 +330,12 @@ int execute(const QStringList &args, const EcrivainPdf &ecritPdf)
         } else if (a == QLatin1String("--pdf")) {
             if (!prendValeur(pdf) || pdf.isEmpty())
                 return usage(QStringLiteral("il manque le nom du fichier après --pdf."));
+        } else if (a == QLatin1String("--classe")) {
+            if (!prendValeur(vueClasse) || vueClasse.isEmpty())
+                return usage(QStringLiteral("il manque le nom du fichier après --classe."));
+        } else if (a == QLatin1String("--jours")) {
+            if (!prendValeur(jours) || jours.isEmpty())
+                return usage(QStringLiteral("il manque le nombre de jours après --jours."));
         } else if (a == QLatin1String("--dossier")) {
             if (!prendValeur(dossier) || dossier.isEmpty())
                 return usage(QStringLiteral("il manque le dossier après --dossier."));
@@ -336,7 +350,22 @@ int execute(const QStringList &args, const EcrivainPdf &ecritPdf)
     if (tableau && (quoi == Quoi::Eleves || quoi == Quoi::Exercices))
         return usage(QStringLiteral("--csv donne des résultats, pas une liste : retirez %1.")
                          .arg(quoi == Quoi::Eleves ? QStringLiteral("--eleves") : QStringLiteral("--exercices")));
-    if (quoi == Quoi::Rien && !tableau)
+    int joursClasse = 7;
+    if (!vueClasse.isEmpty()) {
+        if (tableau || !pdf.isEmpty() || quoi != Quoi::Rien)
+            return usage(QStringLiteral("--classe dessine toute la classe : il ne va avec aucun autre rapport ni fichier."));
+        const QString ext = QFileInfo(vueClasse).suffix().toLower();
+        if (ext != QLatin1String("pdf") && ext != QLatin1String("png") && ext != QLatin1String("svg"))
+            return usage(QStringLiteral("le fichier de --classe doit finir par .pdf, .png ou .svg."));
+        bool ok = jours.isEmpty();
+        if (!ok)
+            joursClasse = jours.toInt(&ok);
+        if (!ok || joursClasse < 0 || joursClasse > 3650)
+            return usage(QStringLiteral("--jours attend un nombre de jours de 0 à 3650."));
+    } else if (!jours.isEmpty()) {
+        return usage(QStringLiteral("--jours ne va qu'avec --classe."));
+    }
+    if (quoi == Quoi::Rien && !tableau && vueClasse.isEmpty())
         return usage(QStringLiteral("choisissez un rapport : --eleve NOM, --exercice PROGRAMME, --disquette ou --csv."));
 
     // Output paths are the ones typed, from the folder where the command runs.
@@ -344,6 +373,8 @@ int execute(const QStringList &args, const EcrivainPdf &ecritPdf)
         pdf = QFileInfo(pdf).absoluteFilePath();
     if (!csv.isEmpty())
         csv = QFileInfo(csv).absoluteFilePath();
+    if (!vueClasse.isEmpty())
+        vueClasse = QFileInfo(vueClasse).absoluteFilePath();
     // The class folder: the one given, else the programs' own choice. It is
     // only read: a folder not laid out yet is not created.
     const QString classe = dossier.isEmpty()
@@ -360,6 +391,11 @@ int execute(const QStringList &args, const EcrivainPdf &ecritPdf)
         return code;
     if (!csv.isEmpty() && (csv = sortieAutorisee(QStringLiteral("--csv"), csv, code)).isEmpty())
         return code;
+    if (!vueClasse.isEmpty()) {
+        if ((vueClasse = sortieAutorisee(QStringLiteral("--classe"), vueClasse, code)).isEmpty())
+            return code;
+        return ecritClasse(vueClasse, joursClasse);
+    }
 
     resultats::Rapport r;
     resultats::tableur::Tableau t;

@@ -19,6 +19,16 @@ using EcrivainPdf = std::function<int(const QString &fichier, const QString &tex
 // Whether the arguments (argv without the program name) ask for a PDF.
 bool demandePdf(const QStringList &args);
 
+// Draws the class pictures in `fichier` (its final path; .pdf, .png or
+// .svg), a pupil being marked after `jours` days without a change; returns
+// a Sortie code. Set by the program that draws them (--classe).
+using EcrivainClasse = std::function<int(const QString &fichier, int jours)>;
+void definitEcrivainClasse(EcrivainClasse ecrivain);
+// Whether the arguments ask for the class pictures.
+bool demandeClasse(const QStringList &args);
+// Runs the writer set (an error when there is none).
+int ecritClasse(const QString &fichier, int jours);
+
 // Runs the command. `pdf` is called for --pdf.
 int execute(const QStringList &args, const EcrivainPdf &pdf);
 

@@ -1,7 +1,8 @@
 // tremplin-resultats: the results report of the launcher's results window
 // on the standard output, or the results as a CSV table. A console program
 // linked with Qt Core alone, so that it starts at once; a PDF (--pdf) is
-// left to tremplin-resultats-pdf beside it, which draws with Qt's fonts.
+// left to tremplin-resultats-pdf beside it, which draws with Qt's fonts, and
+// the class pictures (--classe) to tremplin-resultats-classe.
 
 #include "classe.h"
 #include "commande.h"
@@ -23,11 +24,12 @@
 
 namespace {
 
-// Hands the whole command over to tremplin-resultats-pdf, which then
-// answers in this process's place (its output, its exit code).
-int passeAuPdf(const QStringList &args)
+// Hands the whole command over to `nom` (tremplin-resultats-pdf or
+// tremplin-resultats-classe), which then answers in this process's place
+// (its output, its exit code).
+int passeA(const QString &nom, const QStringList &args)
 {
-    const QString programme = QDir(cadre::classe::dossierProgrammes()).filePath(QStringLiteral("tremplin-resultats-pdf"));
+    const QString programme = QDir(cadre::classe::dossierProgrammes()).filePath(nom);
 #ifdef Q_OS_WIN
     QProcess p;
     p.setProcessChannelMode(QProcess::ForwardedChannels);
@@ -47,7 +49,7 @@ int passeAuPdf(const QStringList &args)
     std::fflush(stdout);
     execv(chemin.constData(), argv.data());
 #endif
-    outil::erreur(QStringLiteral("Impossible de lancer « %1 », qui écrit les PDF.").arg(QDir::toNativeSeparators(programme)));
+    outil::erreur(QStringLiteral("Impossible de lancer « %1 », qui dessine les fichiers.").arg(QDir::toNativeSeparators(programme)));
     return outil::ErreurFichier;
 }
 }
@@ -66,8 +68,11 @@ int main(int argc, char **argv)
 #endif
     QStringList args = app.arguments();
     args.removeFirst();
+    // Only the drawing programs start Qt's graphical part.
+    if (outil::demandeClasse(args))
+        return passeA(QStringLiteral("tremplin-resultats-classe"), args);
     if (outil::demandePdf(args))
-        return passeAuPdf(args);
+        return passeA(QStringLiteral("tremplin-resultats-pdf"), args);
     return outil::execute(args, [](const QString &, const QString &) {
         // Never reached: --pdf is handed over above.
         return int(outil::ErreurFichier);
