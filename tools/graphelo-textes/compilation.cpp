@@ -151,6 +151,32 @@ QStringList valeursNiveau(const QList<Texte> &textes)
     return valeursNiveauDefauts(textes, defauts);
 }
 
+namespace {
+
+// The content checks with the conjugator and the dictionary, then the
+// reviewed exceptions.
+void controleContenu(Compilation &c, const QDir &dossier)
+{
+    QList<TexteControle> textes;
+    for (int k = 0; k < c.niveaux.size(); ++k)
+        for (const Texte &t : std::as_const(c.niveaux.at(k)))
+            textes.append({niveauxFichiers().at(k).source, &t});
+    Morphologie m;
+    QString erreur;
+    if (!m.analyse(motsDesTrous(c.ensembles, textes), erreur)) {
+        c.erreurs.append({QString(), 0, erreur});
+        return;
+    }
+    const QList<Avertissement> avertissements = controle(c.ensembles, textes, m, c.erreurs);
+    QList<Exception> exceptions;
+    QFile f(dossier.filePath(QStringLiteral("exceptions.txt")));
+    if (f.open(QIODevice::ReadOnly))
+        exceptions = litExceptions(QString::fromUtf8(f.readAll()), QStringLiteral("exceptions.txt"), c.erreurs);
+    c.avertissements = retireExceptions(avertissements, exceptions, c.erreurs);
+}
+
+} // namespace
+
 Compilation compile(const QString &dossierSource)
 {
     Compilation c;
@@ -173,6 +199,7 @@ Compilation compile(const QString &dossierSource)
     c.ensembles = ensembles;
     c.niveaux = niveaux;
     c.niveaux.append(revisions);
+    controleContenu(c, dossier);
 
     // Level files.
     for (int k = 0; k < niveauxFichiers().size(); ++k) {

@@ -5,6 +5,7 @@
 // comma or a leading or trailing blank go between double quotes; CR LF.
 #pragma once
 
+#include "controle.h"
 #include "source.h"
 
 #include <QByteArray>
@@ -37,6 +38,7 @@ QStringList valeursNiveau(const QList<Texte> &textes);
 struct Compilation {
     QMap<QString, QByteArray> fichiers; // installed name -> content
     QList<Erreur> erreurs;
+    QList<Avertissement> avertissements; // content checks' warnings not in "exceptions.txt"
     Ensembles ensembles;
     QList<QList<Texte>> niveaux;        // the four levels, then the revisions
     bool ok() const { return erreurs.isEmpty(); }

@@ -21,6 +21,8 @@ int main(int argc, char *argv[])
     const textes::Compilation c = textes::compile(args.at(bilan ? 2 : 1));
     for (const textes::Erreur &e : c.erreurs)
         err << e.texte() << '\n';
+    for (const textes::Avertissement &a : c.avertissements)
+        err << a.texte() << '\n';
     if (!c.ok())
         return 1;
     if (bilan) {
