@@ -409,20 +409,23 @@ private:
                         .arg(juste, paires.join(QStringLiteral(" » ou « "))));
     }
 
-    // A participle after "l'": which noun "l'" stands for decides the agreement.
+    // A participle after "l'a", "l'ont"...: which noun "l'" stands for
+    // decides the agreement.
     void pronomL(int i)
     {
+        static const QStringList avoir = {QStringLiteral("a"), QStringLiteral("as"), QStringLiteral("ont"), QStringLiteral("avons"),
+                                          QStringLiteral("avez"), QStringLiteral("ai"), QStringLiteral("avait"),
+                                          QStringLiteral("avaient"), QStringLiteral("avais"), QStringLiteral("aura"),
+                                          QStringLiteral("auront"), QStringLiteral("aurait")};
         const Terme &terme = t.termes.at(liste.at(i).terme);
-        for (int k = i - 1; k >= std::max(0, i - 3); --k) {
-            const QString mot = liste.at(k).mot.toLower();
-            if (mot == QLatin1String("l'") || mot.startsWith(QLatin1String("l'a"))) {
-                avertit(terme, QStringLiteral("pronom-l"), juste(liste.at(i), terme),
-                        QStringLiteral("participe après « l' » : un seul nom doit pouvoir être repris"));
-                return;
-            }
-            if (liste.at(k).coupure)
-                return;
-        }
+        const Element *aux = precedent(i);
+        if (!aux)
+            return;
+        const QString mot = aux->mot.toLower();
+        const Element *avant = precedent(int(aux - liste.constData()));
+        if (mot.startsWith(QLatin1String("l'")) || (avoir.contains(mot) && avant && avant->mot.toLower() == QLatin1String("l'")))
+            avertit(terme, QStringLiteral("pronom-l"), juste(liste.at(i), terme),
+                    QStringLiteral("participe après « l' » : un seul nom doit pouvoir être repris"));
     }
 
     // An aid of the text's own must not give the answer.

@@ -24,11 +24,11 @@ inline QString ensembles()
         {4, QStringLiteral("ENSEMBLE 4 aa\nLIBELLE: Accord adjectif\nCHOIX: e | s | es | rien\nAIDE1: Cherche le nom.\n"
                            "REVISION: le pluriel\nSEUIL: 6\n")},
         {6, QStringLiteral("ENSEMBLE 6 pr\nLIBELLE: Présent en -er\nCHOIX: e | es | ent | ons | ez\nAIDE1: Cherche le sujet.\n"
-                           "REVISION: il ou ils\nSEUIL: 6\n")},
+                           "REVISION: le pluriel\nSEUIL: 6\n")},
         {9, QStringLiteral("ENSEMBLE 9 fu\nLIBELLE: Futur\nCHOIX: ai | as | a | ons | ez | ont\nAIDE1: Cherche le sujet.\n"
-                           "REVISION: il ou ils\nSEUIL: 6\n")},
+                           "REVISION: le pluriel\nSEUIL: 6\n")},
         {13, QStringLiteral("ENSEMBLE 13 pv\nLIBELLE: Participe avec avoir\nCHOIX: é | ée | és | ées\nAIDE1: Quoi ?\n"
-                            "REVISION: il ou ils\nSEUIL: 6\n")},
+                            "REVISION: le pluriel\nSEUIL: 6\n")},
         {15, QStringLiteral("ENSEMBLE 15 al\nLIBELLE: Pluriel en al, ail\nCHOIX: al | als | aux | ail | ails\nAIDE1: Un ou plusieurs ?\n"
                             "REVISION: le pluriel\nSEUIL: 6\n")},
         {21, QStringLiteral("ENSEMBLE 21 a\nLIBELLE: a ou à\nCHOIX: a | à\n"
