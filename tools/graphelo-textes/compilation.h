@@ -46,9 +46,14 @@ struct Compilation {
 
 // Reads the source folder and builds every installed file in memory.
 Compilation compile(const QString &dossierSource);
-// Per level, the number of texts and of gaps of each category, as
-// Markdown tables (for the content README).
+// Per level, the number of texts, of gaps of each category and the
+// average words per text, as Markdown tables (for the content README);
+// for Sixième, the gaps on each point that level teaches.
 QString bilan(const Compilation &c);
+// A Sixième text is built on that level's points when at least this many
+// of its gaps train them.
+constexpr int kTrousSixieme = 3;
+bool texteDeSixieme(const Ensembles &e, const Texte &t);
 // Writes the files of a successful compilation into a folder; false and a
 // message on failure.
 bool ecrit(const Compilation &c, const QString &dossier, QString &message);
