@@ -199,7 +199,8 @@ Compilation compile(const QString &dossierSource)
     c.ensembles = ensembles;
     c.niveaux = niveaux;
     c.niveaux.append(revisions);
-    controleContenu(c, dossier);
+    if (c.erreurs.isEmpty()) // a text that did not read has no sound positions to check
+        controleContenu(c, dossier);
 
     // Level files.
     for (int k = 0; k < niveauxFichiers().size(); ++k) {
