@@ -286,9 +286,17 @@ private:
                               .arg(mot, formes.first().infinitif, etiquette(terme), r.enseigne));
             return;
         }
-        for (const FormeVerbale &f : formes)
+        bool double_ = false;
+        for (const FormeVerbale &f : formes) {
             if (infinitifs.contains(f.infinitif))
                 cles.insert(f.cle());
+            else if (r.groupe != Groupe::Tous && !double_) { // "fondent": fonder or fondre?
+                double_ = true;
+                avertit(terme, QStringLiteral("verbe-double"), mot,
+                        QStringLiteral("« %1 » est aussi une forme de « %2 », que la catégorie « %3 » n'enseigne pas")
+                            .arg(mot, f.infinitif, etiquette(terme)));
+            }
+        }
         for (const QString &c : choix(terme)) {
             const QString autre = candidat(e, terme, c);
             if (autre == mot)

@@ -126,6 +126,9 @@ private slots:
         QTest::newRow("participe après l'")
             << "== T\n> La *pomme, Léo l'a mang{pv:ée}.\n" << "pronom-l"
             << "ce.txt | T | pronom-l | mangée | « l' » ne peut reprendre que « la pomme ».";
+        QTest::newRow("verbe en -er qui est aussi la forme d'un autre")
+            << "== T\n> Au soleil, les *glaçon{pn:s} fond{v3:ent}.\n" << "verbe-double"
+            << "ce.txt | T | verbe-double | fondent | Relu : ici « fondent » viendrait de « fonder », erreur à corriger.";
         QTest::newRow("aide qui donne la réponse")
             << "== T\n> Les *joue{pn:s} froid{aa:es|Le nom est féminin et au pluriel.}.\n" << "aide-reponse"
             << "ce.txt | T | aide-reponse | froides | Relue : cette aide est gardée pour un élève qui bloque.";
