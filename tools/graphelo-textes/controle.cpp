@@ -215,6 +215,8 @@ public:
                 determinantAvantNom(i);
             if (nom == QLatin1String("pv"))
                 pronomL(i);
+            if (nom == QLatin1String("tout"))
+                toutAdjectif(i);
             aides(e, terme);
         }
     }
@@ -434,6 +436,23 @@ private:
         if (mot.startsWith(QLatin1String("l'")) || (avoir.contains(mot) && avant && avant->mot.toLower() == QLatin1String("l'")))
             avertit(terme, QStringLiteral("pronom-l"), juste(liste.at(i), terme),
                     QStringLiteral("participe après « l' » : un seul nom doit pouvoir être repris"));
+    }
+
+    // "tout" or "tous" before a masculine plural adjective: "ils sont tout
+    // contents" (quite) and "ils sont tous contents" (all) are both right.
+    void toutAdjectif(int i)
+    {
+        if (i + 1 >= liste.size() || liste.at(i + 1).coupure || liste.at(i + 1).terme >= 0)
+            return;
+        const QString mot = liste.at(i + 1).mot.toLower();
+        const QList<Analyse> as = m.analyses(mot);
+        const bool adjectif = std::any_of(as.cbegin(), as.cend(), [](const Analyse &a) {
+            return (a.estAdjectif() || a.po.contains(QLatin1String("ppas"))) && a.genre() != QLatin1String("fem")
+                   && a.nombre() == QLatin1String("pl");
+        });
+        if (adjectif)
+            avertit(t.termes.at(liste.at(i).terme), QStringLiteral("tout-adjectif"), liste.at(i).mot,
+                    QStringLiteral("« tout %1 » (tout à fait) et « tous %1 » (tous ensemble) se disent tous deux").arg(mot));
     }
 
     // An aid of the text's own must not give the answer.

@@ -128,7 +128,10 @@ private slots:
             << "ce.txt | T | pronom-l | mangée | « l' » ne peut reprendre que « la pomme ».";
         QTest::newRow("verbe en -er qui est aussi la forme d'un autre")
             << "== T\n> Au soleil, les *glaçon{pn:s} fond{v3:ent}.\n" << "verbe-double"
-            << "ce.txt | T | verbe-double | fondent | Relu : ici « fondent » viendrait de « fonder », erreur à corriger.";
+            << "ce.txt | T | verbe-double | fondent | Fixture : l'avertissement est lu et accepté.";
+        QTest::newRow("tous devant un adjectif masculin pluriel")
+            << "== T\n> Les *chat{pn:s} sont [tous] contents.\n" << "tout-adjectif"
+            << "ce.txt | T | tout-adjectif | tous | Fixture : l'avertissement est lu et accepté.";
         QTest::newRow("aide qui donne la réponse")
             << "== T\n> Les *joue{pn:s} froid{aa:es|Le nom est féminin et au pluriel.}.\n" << "aide-reponse"
             << "ce.txt | T | aide-reponse | froides | Relue : cette aide est gardée pour un élève qui bloque.";
