@@ -38,6 +38,8 @@ inline QString ensembles()
                             "REVISION: le pluriel\nSEUIL: 6\n")},
         {26, QStringLiteral("ENSEMBLE 26 ces\nLIBELLE: ces ou ses\nCHOIX: ces | ses | c'est | s'est\n"
                             "AIDE1: Ceux-là ou les siens ?\nREVISION: a ou à\nSEUIL: 7\n")},
+        {38, QStringLiteral("ENSEMBLE 38 tout\nLIBELLE: tout, tous, toute\nCHOIX: tout | toute | tous | toutes\n"
+                            "AIDE1: Un nom, un adjectif ?\nREVISION: le pluriel\nSEUIL: 6\n")},
         {47, QStringLiteral("ENSEMBLE 47 cet\nLIBELLE: cet ou ces\nCHOIX: cet | cette | ces\nAIDE1: Masculin ou féminin ?\n")},
     };
     QString s = QStringLiteral("% fixture\nVERSION: 1er décembre\n\n");
