@@ -151,6 +151,32 @@ QStringList valeursNiveau(const QList<Texte> &textes)
     return valeursNiveauDefauts(textes, defauts);
 }
 
+namespace {
+
+// The content checks with the conjugator and the dictionary, then the
+// reviewed exceptions.
+void controleContenu(Compilation &c, const QDir &dossier)
+{
+    QList<TexteControle> textes;
+    for (int k = 0; k < c.niveaux.size(); ++k)
+        for (const Texte &t : std::as_const(c.niveaux.at(k)))
+            textes.append({niveauxFichiers().at(k).source, &t});
+    Morphologie m;
+    QString erreur;
+    if (!m.analyse(motsDesTrous(c.ensembles, textes), erreur)) {
+        c.erreurs.append({QString(), 0, erreur});
+        return;
+    }
+    const QList<Avertissement> avertissements = controle(c.ensembles, textes, m, c.erreurs);
+    QList<Exception> exceptions;
+    QFile f(dossier.filePath(QStringLiteral("exceptions.txt")));
+    if (f.open(QIODevice::ReadOnly))
+        exceptions = litExceptions(QString::fromUtf8(f.readAll()), QStringLiteral("exceptions.txt"), c.erreurs);
+    c.avertissements = retireExceptions(avertissements, exceptions, c.erreurs);
+}
+
+} // namespace
+
 Compilation compile(const QString &dossierSource)
 {
     Compilation c;
@@ -173,6 +199,8 @@ Compilation compile(const QString &dossierSource)
     c.ensembles = ensembles;
     c.niveaux = niveaux;
     c.niveaux.append(revisions);
+    if (c.erreurs.isEmpty()) // a text that did not read has no sound positions to check
+        controleContenu(c, dossier);
 
     // Level files.
     for (int k = 0; k < niveauxFichiers().size(); ++k) {
@@ -243,28 +271,100 @@ Compilation compile(const QString &dossierSource)
     return c;
 }
 
+namespace {
+
+// Words of a text as a reader counts them: the rule lines of a revision
+// text left out.
+int motsDuTexte(const Texte &t)
+{
+    int n = 0;
+    for (int k = t.lignesEntete; k < t.phrases.size(); ++k)
+        for (const QString &m : t.phrases.at(k).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            n += std::any_of(m.cbegin(), m.cend(), [](QChar ch) { return ch.isLetter(); });
+    return n;
+}
+
+// The points taught in Sixième, by set short name; "pv" counts only its
+// agreements (the object written before the participle).
+struct PointSixieme {
+    QString nom;
+    QString libelle;
+};
+const QList<PointSixieme> &pointsSixieme()
+{
+    static const QList<PointSixieme> p = {
+        {QStringLiteral("ps"), QStringLiteral("passé simple")},
+        {QStringLiteral("pv"), QStringLiteral("participe avec avoir, complément placé avant (accordé)")},
+        {QStringLiteral("tout"), QStringLiteral("tout, tous : déterminant, pronom, adverbe")},
+        {QStringLiteral("quelque"), QStringLiteral("quelque, quel que")},
+        {QStringLiteral("demi"), QStringLiteral("demi")},
+        {QStringLiteral("leur"), QStringLiteral("leur, leurs")},
+        {QStringLiteral("er"), QStringLiteral("finales é, er, ez, temps mêlés")},
+    };
+    return p;
+}
+
+bool surPoint(const Ensembles &e, const Terme &terme, const QString &point)
+{
+    if (terme.ensemble > kEnsemblesCommuns || e.numero(terme.ensemble).nom != point)
+        return false;
+    return point != QLatin1String("pv") || terme.reponse != QStringLiteral("é");
+}
+
+} // namespace
+
+bool texteDeSixieme(const Ensembles &e, const Texte &t)
+{
+    int n = 0;
+    for (const Terme &terme : t.termes)
+        for (const PointSixieme &p : pointsSixieme())
+            n += surPoint(e, terme, p.nom);
+    return n >= kTrousSixieme;
+}
+
 QString bilan(const Compilation &c)
 {
     QString s;
     for (int k = 0; k < c.niveaux.size() && k < niveauxFichiers().size(); ++k) {
         const QList<Texte> &textes = c.niveaux.at(k);
         QMap<int, int> trous;
-        int mots = 0;
+        int mots = 0, ecrits = 0;
         for (const Texte &t : textes) {
             for (const Terme &terme : t.termes)
                 ++trous[terme.ensemble];
             mots += int(t.mots.size());
+            ecrits += motsDuTexte(t);
         }
         int total = 0;
         for (int n : std::as_const(trous))
             total += n;
-        s += QStringLiteral("### %1 (%2) : %3 textes, %4 trous, %5 mots à réécrire\n\n")
+        s += QStringLiteral("### %1 (%2) : %3 textes, %4 trous, %5 mots à réécrire, %6 mots par texte en moyenne\n\n")
                  .arg(niveauxFichiers().at(k).fichier, niveauxFichiers().at(k).section)
-                 .arg(textes.size()).arg(total).arg(mots);
+                 .arg(textes.size()).arg(total).arg(mots)
+                 .arg(textes.isEmpty() ? 0 : qRound(double(ecrits) / textes.size()));
         s += QStringLiteral("| Catégorie | Libellé | Trous |\n|---|---|---|\n");
         for (auto it = trous.cbegin(); it != trous.cend(); ++it) {
             const QString libelle = it.key() <= kCategories ? c.ensembles.liste.value(it.key() - 1).etiquette : QString();
             s += QStringLiteral("| %1 | %2 | %3 |\n").arg(it.key()).arg(libelle).arg(it.value());
+        }
+        s += QLatin1Char('\n');
+        if (niveauxFichiers().at(k).fichier != QLatin1String("graphelo.six"))
+            continue;
+        int batis = 0;
+        for (const Texte &t : textes)
+            batis += texteDeSixieme(c.ensembles, t);
+        s += QStringLiteral("Points de Sixième : %1 textes sur %2 en ont au moins %3 trous.\n\n"
+                            "| Point | Trous | Textes |\n|---|---|---|\n")
+                 .arg(batis).arg(textes.size()).arg(kTrousSixieme);
+        for (const PointSixieme &p : pointsSixieme()) {
+            int n = 0, avec = 0;
+            for (const Texte &t : textes) {
+                const int ici = int(std::count_if(t.termes.cbegin(), t.termes.cend(),
+                                                  [&](const Terme &terme) { return surPoint(c.ensembles, terme, p.nom); }));
+                n += ici;
+                avec += ici > 0;
+            }
+            s += QStringLiteral("| %1 | %2 | %3 |\n").arg(p.libelle).arg(n).arg(avec);
         }
         s += QLatin1Char('\n');
     }

@@ -5,6 +5,7 @@
 // comma or a leading or trailing blank go between double quotes; CR LF.
 #pragma once
 
+#include "controle.h"
 #include "source.h"
 
 #include <QByteArray>
@@ -37,6 +38,7 @@ QStringList valeursNiveau(const QList<Texte> &textes);
 struct Compilation {
     QMap<QString, QByteArray> fichiers; // installed name -> content
     QList<Erreur> erreurs;
+    QList<Avertissement> avertissements; // content checks' warnings not in "exceptions.txt"
     Ensembles ensembles;
     QList<QList<Texte>> niveaux;        // the four levels, then the revisions
     bool ok() const { return erreurs.isEmpty(); }
@@ -44,9 +46,14 @@ struct Compilation {
 
 // Reads the source folder and builds every installed file in memory.
 Compilation compile(const QString &dossierSource);
-// Per level, the number of texts and of gaps of each category, as
-// Markdown tables (for the content README).
+// Per level, the number of texts, of gaps of each category and the
+// average words per text, as Markdown tables (for the content README);
+// for Sixième, the gaps on each point that level teaches.
 QString bilan(const Compilation &c);
+// A Sixième text is built on that level's points when at least this many
+// of its gaps train them.
+constexpr int kTrousSixieme = 3;
+bool texteDeSixieme(const Ensembles &e, const Texte &t);
 // Writes the files of a successful compilation into a folder; false and a
 // message on failure.
 bool ecrit(const Compilation &c, const QString &dossier, QString &message);

@@ -1,7 +1,8 @@
 // graphelo-textes: compiles the source of the dictation texts into the
 // files that the dictation program reads.
 // Usage: graphelo-textes <source folder> <output folder>
-//        graphelo-textes --bilan <source folder>   (gaps per category and level)
+//        graphelo-textes --statistiques <source folder>  (gaps per category, words per text;
+//        also --bilan)
 #include "compilation.h"
 
 #include <QCoreApplication>
@@ -14,13 +15,15 @@ int main(int argc, char *argv[])
     const QStringList args = app.arguments();
     if (args.size() != 3) {
         err << "usage : graphelo-textes <dossier des sources> <dossier de sortie>\n"
-               "        graphelo-textes --bilan <dossier des sources>\n";
+               "        graphelo-textes --statistiques <dossier des sources>\n";
         return 2;
     }
-    const bool bilan = args.at(1) == QLatin1String("--bilan");
+    const bool bilan = args.at(1) == QLatin1String("--bilan") || args.at(1) == QLatin1String("--statistiques");
     const textes::Compilation c = textes::compile(args.at(bilan ? 2 : 1));
     for (const textes::Erreur &e : c.erreurs)
         err << e.texte() << '\n';
+    for (const textes::Avertissement &a : c.avertissements)
+        err << a.texte() << '\n';
     if (!c.ok())
         return 1;
     if (bilan) {

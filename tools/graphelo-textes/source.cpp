@@ -186,6 +186,8 @@ public:
                     return;
                 terme.colonne = affiche.size() + 1;
                 terme.rangee = rangee;
+                terme.ligneTexte = index;
+                terme.position = int(phrase.size());
                 if (c == QLatin1Char('['))
                     crochets.append({affiche.size(), affiche.size() + terme.largeur});
                 affiche += QString(terme.points, QLatin1Char('.')) + QString(terme.largeur - terme.points, QLatin1Char(' '));
@@ -418,7 +420,10 @@ QList<Texte> litNiveau(const QString &contenu, const QString &fichier, const Ens
             LecteurLigne lecteur(t, ensembles, propres, [&](const QString &m) {
                 erreurs.append({fichier, no, QStringLiteral("« %1 » : %2").arg(t.titre, m)});
             });
+            const qsizetype avant = t.termes.size();
             lecteur.lit(lignesTexte.at(k).second, k);
+            for (qsizetype j = avant; j < t.termes.size(); ++j)
+                t.termes[j].ligneSource = no;
         }
         auto erreurTexte = [&](const QString &m) {
             erreurs.append({fichier, t.ligneSource, QStringLiteral("« %1 » : %2").arg(t.titre, m)});

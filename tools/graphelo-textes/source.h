@@ -62,6 +62,9 @@ struct Terme {
     QString aide2;
     bool majuscule = false;
     QString reponse;      // the right choice as shown ("" for "rien")
+    int ligneTexte = 0;   // line of the text, from 0
+    int position = 0;     // where the answer starts in that line's phrase
+    int ligneSource = 0;  // line of the source file
 };
 
 struct Mot {

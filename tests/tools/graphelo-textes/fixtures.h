@@ -21,11 +21,25 @@ inline QString ensembles()
         {5, QStringLiteral("ENSEMBLE 5 v3\nLIBELLE: Verbe : il ou ils\nCHOIX: e | ent\n"
                            "AIDE1: Cherche le sujet.\nAIDE2: Remplace-le par il ou ils.\n"
                            "REVISION: il ou ils\nSEUIL: 5\n")},
+        {4, QStringLiteral("ENSEMBLE 4 aa\nLIBELLE: Accord adjectif\nCHOIX: e | s | es | rien\nAIDE1: Cherche le nom.\n"
+                           "REVISION: le pluriel\nSEUIL: 6\n")},
+        {6, QStringLiteral("ENSEMBLE 6 pr\nLIBELLE: Présent en -er\nCHOIX: e | es | ent | ons | ez\nAIDE1: Cherche le sujet.\n"
+                           "REVISION: le pluriel\nSEUIL: 6\n")},
+        {9, QStringLiteral("ENSEMBLE 9 fu\nLIBELLE: Futur\nCHOIX: ai | as | a | ons | ez | ont\nAIDE1: Cherche le sujet.\n"
+                           "REVISION: le pluriel\nSEUIL: 6\n")},
+        {13, QStringLiteral("ENSEMBLE 13 pv\nLIBELLE: Participe avec avoir\nCHOIX: é | ée | és | ées\nAIDE1: Quoi ?\n"
+                            "REVISION: le pluriel\nSEUIL: 6\n")},
+        {15, QStringLiteral("ENSEMBLE 15 al\nLIBELLE: Pluriel en al, ail\nCHOIX: al | als | aux | ail | ails\nAIDE1: Un ou plusieurs ?\n"
+                            "REVISION: le pluriel\nSEUIL: 6\n")},
         {21, QStringLiteral("ENSEMBLE 21 a\nLIBELLE: a ou à\nCHOIX: a | à\n"
                             "AIDE1: On peut dire avait : c'est le verbe avoir.\nAIDE2: Essaie avait.\n"
                             "REVISION: a ou à\nSEUIL: 4\n")},
+        {29, QStringLiteral("ENSEMBLE 29 leur\nLIBELLE: leur ou leurs\nCHOIX: leur | leurs\nAIDE1: Un nom ou un verbe ?\n"
+                            "REVISION: le pluriel\nSEUIL: 6\n")},
         {26, QStringLiteral("ENSEMBLE 26 ces\nLIBELLE: ces ou ses\nCHOIX: ces | ses | c'est | s'est\n"
                             "AIDE1: Ceux-là ou les siens ?\nREVISION: a ou à\nSEUIL: 7\n")},
+        {38, QStringLiteral("ENSEMBLE 38 tout\nLIBELLE: tout, tous, toute\nCHOIX: tout | toute | tous | toutes\n"
+                            "AIDE1: Un nom, un adjectif ?\nREVISION: le pluriel\nSEUIL: 6\n")},
         {47, QStringLiteral("ENSEMBLE 47 cet\nLIBELLE: cet ou ces\nCHOIX: cet | cette | ces\nAIDE1: Masculin ou féminin ?\n")},
     };
     QString s = QStringLiteral("% fixture\nVERSION: 1er décembre\n\n");
