@@ -4,6 +4,7 @@
 #pragma once
 
 #include "operations.h"
+#include "resultatssurmesure.h"
 
 #include <QDate>
 #include <QList>
@@ -15,7 +16,6 @@ namespace prestix {
 
 inline const QString kFichierSysteme = QStringLiteral("systeme.prx");
 inline const QString kFichierOperations = QStringLiteral("operatio.prx");
-inline const QString kFichierResultatsSurMesure = QStringLiteral("c:r\u00E9sult.prx");
 inline const QString kFichierGrille = QStringLiteral("grille.pxg");
 
 // Record held in "systeme.prx" (item 2); a file without it holds 0.
