@@ -5,6 +5,7 @@
 #pragma once
 
 #include "operations.h"
+#include "regles.h"
 
 #include <QString>
 
@@ -18,7 +19,6 @@ constexpr int kNombreMaximum = 99999; // largest operand (whole part)
 constexpr int kChiffresMaximum = 5;
 constexpr int kDecimalesMaximum = 3;
 constexpr int kSecondesMaximum = 99;
-constexpr int kCalculsParSerie = 10;
 // Calculations kept with an operation in "operatio.prx".
 constexpr int kCalculsGardes = 200;
 constexpr int kTitreMaximum = 60;

@@ -1,0 +1,69 @@
+#include "impressiontexte.h"
+
+#include <QApplication>
+
+namespace cadre::impression {
+namespace {
+
+// Runs one printer call until it succeeds or the user gives up.
+bool essaie(const std::function<bool()> &appel, PrinterPort &imprimante, const std::function<bool()> &reprendre)
+{
+    while (!appel()) {
+        if (!reprendre()) {
+            imprimante.abandonne();
+            return false;
+        }
+    }
+    return true;
+}
+}
+
+bool envoieTexte(const QString &texte, PrinterPort &imprimante, const std::function<bool()> &reprendre,
+                 const QString &titre)
+{
+    auto &p = imprimante;
+    // Nothing to print: no job is opened, so that no blank sheet comes out.
+    if (texte.isEmpty())
+        return true;
+    if (!essaie([&] { return p.debut(titre); }, p, reprendre))
+        return false;
+    qsizetype debut = 0;
+    int lignes = 0;
+    for (;;) {
+        const qsizetype cr = texte.indexOf(u'\r', debut);
+        if (cr < 0)
+            break;
+        ++lignes;
+        const QString ligne = texte.mid(debut, cr - debut);
+        if (!essaie([&] { return p.imprimeLigne(ligne); }, p, reprendre))
+            return false;
+        if (lignes % kLignesParPage == 0 && !essaie([&] { return p.nouvellePage(); }, p, reprendre))
+            return false;
+        debut = cr + 2; // past CR LF
+    }
+    if (debut < texte.size()) {
+        const QString reste = texte.mid(debut);
+        if (!essaie([&] { return p.imprimeLigne(reste); }, p, reprendre))
+            return false;
+    }
+    return essaie([&] { return p.finDocument(); }, p, reprendre);
+}
+
+FinImpression ImprimeRes(const QString &texteImp, const QString &titre)
+{
+    auto &boites = plateforme::messages();
+    if (boites.montre(QStringLiteral("Avez-vous pensé à brancher votre imprimante?"), QStringLiteral("IMPRESSION"),
+                      Boutons::OKAnnuler)
+        != Bouton::OK)
+        return FinImpression::Annulee;
+    const auto reprendre = [&boites] {
+        return boites.montre(QStringLiteral("Voulez-vous reprendre l'impression?"), QStringLiteral("ERREUR D'IMPRIMANTE"),
+                             Boutons::OuiNon)
+            == Bouton::Oui;
+    };
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool ok = envoieTexte(texteImp, plateforme::imprimante(), reprendre, titre);
+    QApplication::restoreOverrideCursor();
+    return ok ? FinImpression::Imprimee : FinImpression::Abandonnee;
+}
+}
