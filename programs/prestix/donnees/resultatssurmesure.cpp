@@ -94,10 +94,18 @@ QStringList lignesTableau(const QList<SerieSurMesure> &series, Classement c)
         l << QStringLiteral("Aucune série d'opération sur mesure n'est enregistrée sur cet ordinateur.");
         return l;
     }
-    const auto ligne = [](const QString &groupe, const QString &date, const QString &autre, const QString &score,
-                          const QString &temps) {
-        return (colonne(groupe, 20) + QLatin1Char(' ') + colonne(date, 10) + QLatin1Char(' ') + colonne(autre, 34)
-                + QLatin1Char(' ') + colonne(score, 7) + QLatin1Char(' ') + temps)
+    // Columns as wide as their longest name, so that no name is cut.
+    qsizetype largeurEleve = 5, largeurOperation = 9;
+    for (const SerieSurMesure &s : series) {
+        largeurEleve = std::max(largeurEleve, s.eleve.size());
+        largeurOperation = std::max(largeurOperation, s.operation.size());
+    }
+    const int premiere = int(parEleve ? largeurEleve : largeurOperation);
+    const int troisieme = int(parEleve ? largeurOperation : largeurEleve);
+    const auto ligne = [=](const QString &groupe, const QString &date, const QString &autre, const QString &score,
+                           const QString &temps) {
+        return (colonne(groupe, premiere) + QStringLiteral("  ") + colonne(date, 10) + QStringLiteral("  ")
+                + colonne(autre, troisieme) + QStringLiteral("  ") + colonne(score, 5) + QStringLiteral("  ") + temps)
             .trimmed();
     };
     l << ligne(parEleve ? QStringLiteral("Elève") : QStringLiteral("Opération"), QStringLiteral("Date"),

@@ -101,6 +101,8 @@ private slots:
     void fichierLuParLeCoteEleve();
     void modeTravail_data();
     void modeTravail();
+    void operationsAbimees_data();
+    void operationsAbimees();
 };
 
 void TstPrestixSurMesure::chaqueCombinaison()
@@ -325,6 +327,59 @@ void TstPrestixSurMesure::modeTravail()
     // What the pupil is offered.
     QCOMPARE(offre(ModeTravail::Absent, true), Offre::SurMesureSeule);
     QCOMPARE(offre(ModeTravail(mode), false), Offre::Grille);
+}
+
+void TstPrestixSurMesure::operationsAbimees_data()
+{
+    QTest::addColumn<QByteArray>("contenu");
+    QTest::addColumn<QString>("avis");
+    QTest::addColumn<int>("gardees");
+    const QByteArray une = "Tables\r\n6\r\n2\r\n7 x 11\r\n77\r\n8 x 12\r\n96\r\n";
+    QTest::newRow("coupé dans une opération")
+        << QByteArray("2\r\n1\r\n" + une + "Autre\r\n5\r\n3\r\n1 + 1\r\n")
+        << "Le fichier « operatio.prx » est abîmé : il s'arrête avant la réponse du calcul 1 de l'opération 2. "
+           "Les 1 opération(s) lue(s) avant sont gardées ; aucune n'est choisie."
+        << 1;
+    QTest::newRow("nombre d'opérations énorme")
+        << QByteArray("100000\r\n1\r\n" + une)
+        << "Le fichier « operatio.prx » est abîmé : le nombre d'opérations (100000) n'est pas un nombre de 0 à 100. "
+           "Les 0 opération(s) lue(s) avant sont gardées ; aucune n'est choisie."
+        << 0;
+    QTest::newRow("choix hors de la liste")
+        << QByteArray("1\r\n2\r\n" + une)
+        << "Le fichier « operatio.prx » est abîmé : le numéro de l'opération choisie (2) n'est pas un nombre de 0 à 1. "
+           "Les 0 opération(s) lue(s) avant sont gardées ; aucune n'est choisie."
+        << 0;
+    QTest::newRow("calculs annoncés en trop")
+        << QByteArray("1\r\n1\r\nTables\r\n6\r\n99999\r\n7 x 11\r\n77\r\n")
+        << "Le fichier « operatio.prx » est abîmé : le nombre de calculs de l'opération 1 (99999) n'est pas un nombre de "
+           "0 à 10000. Les 0 opération(s) lue(s) avant sont gardées ; aucune n'est choisie."
+        << 0;
+    QTest::newRow("temps impossible")
+        << QByteArray("1\r\n0\r\nTables\r\n-6\r\n0\r\n")
+        << "Le fichier « operatio.prx » est abîmé : le temps de l'opération 1 (-6) n'est pas un nombre de 1 à 999. "
+           "Les 0 opération(s) lue(s) avant sont gardées ; aucune n'est choisie."
+        << 0;
+    QTest::newRow("réglages illisibles")
+        << QByteArray("1\r\n1\r\n" + une + "REGLAGES\r\n:;1;10;0;0;0;0;0;0;1;1\r\n") << QString() << 1;
+    QTest::newRow("trop grand") << QByteArray(5 * 1024 * 1024, '1')
+                                << "Le fichier « operatio.prx » est trop grand (plus de 4 Mo) pour être lu." << 0;
+}
+
+void TstPrestixSurMesure::operationsAbimees()
+{
+    QFETCH(QByteArray, contenu);
+    QFETCH(QString, avis);
+    QFETCH(int, gardees);
+    tests::Installation inst;
+    inst.ecrit(QStringLiteral("operatio.prx"), contenu);
+    FichierOperations f;
+    const LectureOperations l = litOperations(f);
+    QCOMPARE(l.avis, avis);
+    QCOMPARE(f.operations.size(), gardees);
+    QVERIFY(f.choisie == 0 || avis.isEmpty());
+    for (const OperationEnregistree &e : f.operations)
+        QVERIFY(!e.reglage); // a setting that cannot be played is dropped
 }
 
 QTEST_GUILESS_MAIN(TstPrestixSurMesure)
