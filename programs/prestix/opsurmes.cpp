@@ -87,12 +87,12 @@ void OpSurMes::construitListe()
     }
     lblChoisie = etiquette(this, QStringLiteral("lblChoisie"), QString(), 120, 3960, 2985, 975);
     auto *fraMode = cadre::controles::cadre(this, QStringLiteral("fraMode"), QStringLiteral("Mode de travail"), 120, 5640,
-                                            6000, 1335);
+                                            7800, 1335);
     const QString modes[] = {QStringLiteral("exclusivement les 104 opérations toutes prêtes"),
                              QStringLiteral("exclusivement l'opération sur mesure sélectionnée"),
                              QStringLiteral("l'élève choisit entre les 104 opérations et l'opération sur mesure")};
     for (int i = 0; i < 3; ++i) {
-        optMode[i] = controle<QRadioButton>(fraMode, QStringLiteral("optMode_%1").arg(i + 1), 240, 270 + 330 * i, 5640, 300);
+        optMode[i] = controle<QRadioButton>(fraMode, QStringLiteral("optMode_%1").arg(i + 1), 240, 270 + 330 * i, 7440, 300);
         optMode[i]->setText(modes[i]);
     }
     auto *retour = bouton(this, QStringLiteral("cmdRetour"), QStringLiteral("Retour"), 8040, 6480, 1455, 495);
@@ -104,15 +104,15 @@ OpSurMes::LigneOperande OpSurMes::ligneOperande(QWidget *parent, int numero, int
     using namespace cadre::controles;
     const QString n = QString::number(numero);
     LigneOperande l;
-    l.nom = etiquette(parent, QStringLiteral("lblNombre") + n, QString(), 120, haut + 30, 1500, 285);
-    l.genre = controle<QComboBox>(parent, QStringLiteral("cboGenre") + n, 1620, haut, 1560, 345);
+    l.nom = etiquette(parent, QStringLiteral("lblNombre") + n, QString(), 120, haut + 30, 1620, 285);
+    l.genre = controle<QComboBox>(parent, QStringLiteral("cboGenre") + n, 1740, haut, 1440, 345);
     l.genre->addItems({QStringLiteral("de ... à ..."), QStringLiteral("nombre de chiffres")});
     l.min = nombre(parent, QStringLiteral("spnMin") + n, 0, kNombreMaximum, 3240, haut);
     l.a = etiquette(parent, QStringLiteral("lblA") + n, QStringLiteral("à"), 4200, haut + 30, 240, 285);
     l.max = nombre(parent, QStringLiteral("spnMax") + n, 0, kNombreMaximum, 4440, haut);
     l.chiffres = nombre(parent, QStringLiteral("spnChiffres") + n, 1, kChiffresMaximum, 3240, haut);
     l.unite = etiquette(parent, QStringLiteral("lblChiffres") + n, QStringLiteral("chiffres"), 4200, haut + 30, 1200, 285);
-    etiquette(parent, QStringLiteral("lblVirgule") + n, QStringLiteral("chiffres après la virgule :"), 1620, haut + 420,
+    etiquette(parent, QStringLiteral("lblVirgule") + n, QStringLiteral("chiffres après la virgule :"), 1740, haut + 420,
               2400, 285);
     l.decimales = nombre(parent, QStringLiteral("spnDecimales") + n, 0, kDecimalesMaximum, 4080, haut + 390, 720);
     connect(l.genre, &QComboBox::currentIndexChanged, this, [this] {
@@ -128,22 +128,27 @@ void OpSurMes::construitForme()
 {
     using namespace cadre::controles;
     auto *f = cadre::controles::cadre(this, QStringLiteral("fraForme"), QStringLiteral("Opération"), 3240, 120, 6240, 3780);
-    etiquette(f, QStringLiteral("lblTitre"), QStringLiteral("Titre :"), 120, 300, 900, 285);
-    txtTitre = zoneTexte(f, QStringLiteral("txtTitre"), 1080, 270, 4980, 345);
+    // A choice that does not apply to the sign stays readable, greyed, on the grey page.
+    QPalette palette = f->palette();
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        palette.setColor(QPalette::Disabled, role, QColor(0x80, 0x80, 0x80));
+    f->setPalette(palette);
+    etiquette(f, QStringLiteral("lblTitre"), QStringLiteral("Titre :"), 120, 300, 1080, 285);
+    txtTitre = zoneTexte(f, QStringLiteral("txtTitre"), 1200, 270, 4860, 345);
     txtTitre->setMaxLength(kTitreMaximum);
-    etiquette(f, QStringLiteral("lblSigne"), QStringLiteral("Opération :"), 120, 750, 900, 285);
-    cboSigne = controle<QComboBox>(f, QStringLiteral("cboSigne"), 1080, 720, 2400, 345);
+    etiquette(f, QStringLiteral("lblSigne"), QStringLiteral("Opération :"), 120, 750, 1080, 285);
+    cboSigne = controle<QComboBox>(f, QStringLiteral("cboSigne"), 1200, 720, 2400, 345);
     cboSigne->addItems({QStringLiteral("+  addition"), QStringLiteral("-  soustraction"), QStringLiteral("x  multiplication"),
                         QStringLiteral(":  division")});
     m_ligne[0] = ligneOperande(f, 1, 1140);
     m_ligne[1] = ligneOperande(f, 2, 2010);
     chkRetenues = controle<QCheckBox>(f, QStringLiteral("chkRetenues"), 120, 2880, 2700, 300);
     chkRetenues->setText(QStringLiteral("Retenues permises"));
-    chkExacte = controle<QCheckBox>(f, QStringLiteral("chkExacte"), 3000, 2880, 3120, 300);
-    chkExacte->setText(QStringLiteral("Division exacte (sans virgule de plus)"));
-    etiquette(f, QStringLiteral("lblTemps"), QStringLiteral("Temps pour chaque calcul :"), 120, 3330, 2200, 285);
-    spnSecondes = nombre(f, QStringLiteral("spnSecondes"), 1, kSecondesMaximum, 2400, 3300);
-    etiquette(f, QStringLiteral("lblSecondes"), QStringLiteral("secondes"), 3360, 3330, 900, 285);
+    chkExacte = controle<QCheckBox>(f, QStringLiteral("chkExacte"), 3240, 2880, 2880, 300);
+    chkExacte->setText(QStringLiteral("Division exacte"));
+    etiquette(f, QStringLiteral("lblTemps"), QStringLiteral("Temps pour chaque calcul :"), 120, 3330, 2580, 285);
+    spnSecondes = nombre(f, QStringLiteral("spnSecondes"), 1, kSecondesMaximum, 2700, 3300, 720);
+    etiquette(f, QStringLiteral("lblSecondes"), QStringLiteral("secondes"), 3480, 3330, 1080, 285);
     auto *enregistrer = bouton(f, QStringLiteral("cmdEnregistrer"), QStringLiteral("Enregistrer"), 4680, 3240, 1440, 405);
     connect(enregistrer, &QPushButton::clicked, this, &OpSurMes::cmdEnregistrer_Click);
     connect(cboSigne, &QComboBox::currentIndexChanged, this, &OpSurMes::apercuForme);
