@@ -1,6 +1,7 @@
 #include "zoneenseignant.h"
 
 #include "boutonmultiligne.h"
+#include "codeenseignant.h"
 #include "controles.h"
 #include "pageaccueil.h"
 #include "desinsta.h"
@@ -26,19 +27,8 @@ using cadre::Bouton;
 using cadre::Boutons;
 
 cadre::MessageBoxes &boites() { return cadre::plateforme::messages(); }
-
-// Letters a to z typed in a code box are typed as capitals.
-bool tapeEnCapitale(QLineEdit *zone, QKeyEvent *k)
-{
-    const QString t = k->text();
-    if (t.size() == 1 && t.at(0) >= QLatin1Char('a') && t.at(0) <= QLatin1Char('z')) {
-        zone->insert(t.toUpper());
-        return true;
-    }
-    return false;
-}
-
-bool estEntree(QKeyEvent *k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; }
+using cadre::codeenseignant::estEntree;
+using cadre::codeenseignant::tapeEnCapitale;
 } // namespace
 
 QStringList itemsEnseignantHD()
@@ -243,17 +233,15 @@ void ZoneEnseignant::mnuEcriCod_Click()
 void ZoneEnseignant::txtEcritCode_Entree()
 {
     Etat &e = etat();
-    // The fourth validation ends the launcher, whatever was typed.
-    if (++e.NbEssais >= 4) {
-        boites().montre(QStringLiteral("Vous trouverez le code d'accès dans la documentation jointe au logiciel."),
-                        QStringLiteral("Nombre d'essais limité à 3. Le logiciel va s'arrêter."), Boutons::OK);
+    switch (cadre::codeenseignant::valide(txtEcritCode->text(), e.CodEns, e.NbEssais)) {
+    case cadre::codeenseignant::Verdict::Epuise:
         termineLanceur();
         return;
-    }
-    if (txtEcritCode->text() != e.CodEns) {
-        boites().montre(QString(), QStringLiteral("Code secret non valable"), Boutons::OK);
+    case cadre::codeenseignant::Verdict::Faux:
         txtEcritCode->clear();
         return;
+    case cadre::codeenseignant::Verdict::Correct:
+        break;
     }
     activeItems(itemsEnseignantHD() + itemsEnseignantD(), true);
     fraEcritCode->hide();

@@ -45,11 +45,12 @@ public:
             second = box.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
             break;
         case Boutons::OuiNon:
+        case Boutons::OuiNonDefautNon:
             premier = box.addButton(QStringLiteral("Oui"), QMessageBox::YesRole);
             second = box.addButton(QStringLiteral("Non"), QMessageBox::NoRole);
             break;
         }
-        box.setDefaultButton(premier);
+        box.setDefaultButton(boutons == Boutons::OuiNonDefautNon ? second : premier);
         if (second)
             box.setEscapeButton(second);
         else
@@ -62,6 +63,7 @@ public:
         case Boutons::OKAnnuler:
             return premierChoisi ? Bouton::OK : Bouton::Annuler;
         case Boutons::OuiNon:
+        case Boutons::OuiNonDefautNon:
             return premierChoisi ? Bouton::Oui : Bouton::Non;
         }
         return Bouton::OK;

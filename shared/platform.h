@@ -21,7 +21,9 @@ namespace cadre {
 enum class Bouton { OK, Annuler, Oui, Non };
 
 // Which buttons a box shows.
-enum class Boutons { OK, OKAnnuler, OuiNon };
+// OuiNonDefautNon: Oui and Non, Non answering the Enter key (a question
+// whose Oui loses data).
+enum class Boutons { OK, OKAnnuler, OuiNon, OuiNonDefautNon };
 
 class MessageBoxes {
 public:

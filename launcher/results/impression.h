@@ -1,9 +1,9 @@
-// Printing of the results report: the print text cut into lines at each
-// carriage return, a new page after every 60th line, the rest after the
-// last carriage return printed as a last line.
+// Printing of the results report (through shared/impressiontexte.h), and
+// its PDF for tremplin-resultats-pdf.
 #pragma once
 
 #include "imprimantepage.h"
+#include "impressiontexte.h"
 #include "platform.h"
 
 #include <QString>
@@ -13,28 +13,13 @@
 
 namespace resultats {
 
-constexpr int kLignesParPage = 60;
-
-// Sends the text to a printer. After a failed call, `reprendre` decides:
-// true tries the same call again, false gives up (the document is
-// abandoned and false returned).
-bool envoieTexte(const QString &texte, cadre::PrinterPort &imprimante, const std::function<bool()> &reprendre);
-
-enum class FinImpression { Imprimee, Annulee, Abandonnee };
-
-// Runs one printer call until it succeeds or `reprendre` gives up (the
-// document is then abandoned and false returned).
-bool essaieImpression(const std::function<bool()> &appel, cadre::PrinterPort &imprimante,
-                      const std::function<bool()> &reprendre);
-
-// The print buttons' frame: asks whether the printer is plugged in, then
-// runs `envoi` on the installed printer with the question that offers to
-// go on after a printer failure.
-FinImpression imprime(const std::function<bool(cadre::PrinterPort &, const std::function<bool()> &reprendre)> &envoi);
-
-// The print button: asks whether the printer is plugged in, prints on the
-// installed printer, and offers to go on after a printer failure.
-FinImpression ImprimeRes(const QString &texteImp);
+// The printing of the text, shared with the exercise programs.
+using cadre::impression::envoieTexte;
+using cadre::impression::FinImpression;
+using cadre::impression::essaieImpression;
+using cadre::impression::imprime;
+using cadre::impression::ImprimeRes;
+using cadre::impression::kLignesParPage;
 
 // A printer that writes a PDF file: fixed-pitch font, tab stops every 8
 // characters, pages of the printout's size (60 lines fit a page).

@@ -74,6 +74,16 @@ ChOp::ChOp(QWidget *parent) : QWidget(parent)
     connect(cmdChoixOk, &QPushButton::clicked, this, &ChOp::cmdChoixOk_Click);
     connect(annuler, &QPushButton::clicked, this, &ChOp::cmdAnnuler_Click);
 
+    if (offre(e.mode, e.surMesure.has_value()) == Offre::GrilleEtSurMesure) {
+        auto *surMesure = bouton(this, QStringLiteral("cmdSurMesure"),
+                                 QStringLiteral("OPERATION SUR MESURE : %1\n(%2 secondes par calcul)")
+                                     .arg(e.surMesure->nom)
+                                     .arg(e.surMesure->secondes),
+                                 1800, 3840, 6015, 735);
+        cadre::echelle::police(surMesure, QStringLiteral("MS Sans Serif"), 9.75, true);
+        connect(surMesure, &QPushButton::clicked, this, &ChOp::cmdSurMesure_Click);
+    }
+
     cadre::echelle::redimensionne(this, 1);
 
     // The grid picture; without it the levels are written on white.
@@ -126,4 +136,11 @@ void ChOp::cmdChoixOk_Click()
 }
 
 void ChOp::cmdAnnuler_Click() { close(); }
+
+void ChOp::cmdSurMesure_Click()
+{
+    etatPrestix().serieSurMesure = true;
+    close();
+    ouvrePage(PageTravail);
+}
 }

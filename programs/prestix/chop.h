@@ -21,6 +21,9 @@ public:
     void picGrille_Click(int numero);
     void cmdChoixOk_Click();
     void cmdAnnuler_Click();
+    // The selected custom operation, offered beside the grid when the
+    // pupil chooses.
+    void cmdSurMesure_Click();
     // PrecisionOp: shows the description of a type (0: the selected one).
     void PrecisionOp(int numero);
 

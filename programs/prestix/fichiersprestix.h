@@ -5,6 +5,7 @@
 
 #include "fichierabime.h"
 #include "operations.h"
+#include "resultatssurmesure.h"
 
 #include <QDate>
 #include <QList>
@@ -16,7 +17,6 @@ namespace prestix {
 
 inline const QString kFichierSysteme = QStringLiteral("systeme.prx");
 inline const QString kFichierOperations = QStringLiteral("operatio.prx");
-inline const QString kFichierResultatsSurMesure = QStringLiteral("c:r\u00E9sult.prx");
 inline const QString kFichierGrille = QStringLiteral("grille.pxg");
 
 // Record held in "systeme.prx" (item 2); a file without it holds 0.

@@ -31,7 +31,7 @@ void ouvrePage(int code) { cadre::coquille::ouvrePage(code); }
 void ouvreTravailSuivant()
 {
     EtatPrestix &e = etatPrestix();
-    e.serieSurMesure = e.surMesure.has_value();
+    e.serieSurMesure = offre(e.mode, e.surMesure.has_value()) == Offre::SurMesureSeule;
     ouvrePage(e.serieSurMesure ? PageTravail : PageChoix);
 }
 

@@ -12,8 +12,9 @@ enum CodePage {
 };
 
 void ouvrePage(int code);
-// The page that follows the welcome page: the grid, or the work page when
-// a custom operation is selected.
+// The page that follows the welcome page, as the work mode has it: the
+// grid (with one more choice when the pupil chooses), or the work page on
+// the selected custom operation.
 void ouvreTravailSuivant();
 
 // Gives the shell the drill's parameters and its pages; called once at start.

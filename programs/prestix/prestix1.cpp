@@ -1,5 +1,6 @@
 #include "prestix1.h"
 
+#include "accesprotege.h"
 #include "controles.h"
 #include "coquilleinfos.h"
 #include "dessin.h"
@@ -159,7 +160,7 @@ Prestix1::Prestix1(QWidget *parent) : cadre::PageAccueil(parent)
     definitIcone(imageTitre);
 
     // Three information pages in a menu instead of the shell's single one,
-    // then the custom-operation menu, kept disabled.
+    // then the custom-operation menu, behind the teacher code.
     QMenuBar *barre = barreMenus();
     QAction *quitter = nullptr;
     for (QAction *a : barre->actions()) {
@@ -188,8 +189,8 @@ Prestix1::Prestix1(QWidget *parent) : cadre::PageAccueil(parent)
     }
     auto *surMesure = new QAction(QStringLiteral("&Opérations sur mesure"), barre);
     surMesure->setObjectName(QStringLiteral("mnuOpSurMes"));
-    surMesure->setEnabled(false);
     barre->insertAction(quitter, surMesure);
+    new AccesProtege(this, surMesure);
     // A disabled item stays readable, greyed, on the grey page.
     QPalette palette = barre->palette();
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
@@ -223,6 +224,7 @@ int Prestix1::apresLecture()
     // operations stay available, and the go button says what was found.
     if (litOperationChoisie(e.surMesure, &e.defautOperations))
         e.surMesure.reset();
+    e.mode = litModeTravail();
     return 0;
 }
 
@@ -237,7 +239,7 @@ bool Prestix1::apresResultat()
                                   QStringLiteral("L'opération sur mesure choisie par ton maître ne peut pas être "
                                                  "proposée : tu travailleras sur les 104 opérations toutes prêtes."));
     }
-    if (e.surMesure) {
+    if (offre(e.mode, e.surMesure.has_value()) != Offre::Grille) {
         cadre::plateforme::messages().montre(QStringLiteral("Une opération sur mesure a été sélectionnée.\n")
                                                  + QStringLiteral("Il s'agit de : ") + e.surMesure->nom,
                                              QStringLiteral("INFORMATION"), cadre::Boutons::OK);

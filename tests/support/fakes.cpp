@@ -14,6 +14,9 @@ cadre::Bouton FausseBoite::montre(const QString &texte, const QString &titre, ca
     vues.append({texte, titre, boutons});
     if (!reponses.isEmpty())
         return reponses.dequeue();
+    // The default button: Oui, or Non where the box makes Non the default.
+    if (boutons == cadre::Boutons::OuiNonDefautNon)
+        return cadre::Bouton::Non;
     return boutons == cadre::Boutons::OuiNon ? cadre::Bouton::Oui : cadre::Bouton::OK;
 }
 

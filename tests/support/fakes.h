@@ -19,7 +19,8 @@ struct BoiteVue {
     cadre::Boutons boutons;
 };
 
-// Answers message boxes from a queue (OK, Oui by default when empty) and
+// Answers message boxes from a queue (when empty: the default button, OK,
+// Oui, or Non for OuiNonDefautNon) and
 // records every box shown.
 class FausseBoite : public cadre::MessageBoxes {
 public:

@@ -6,6 +6,7 @@
 #include "linefile.h"
 #include "rapport.h"
 #include "records.h"
+#include "surmesure.h"
 #include "tableur.h"
 
 #include <QDir>
@@ -21,6 +22,7 @@ namespace {
 const char *kAide =
     "Usage : tremplin-resultats [OPTIONS] (--eleve NOM | --exercice PROGRAMME | --disquette)\n"
     "        tremplin-resultats --csv [FICHIER] [--eleve NOM | --exercice PROGRAMME | --disquette]\n"
+    "        tremplin-resultats --sur-mesure[=operation] [--csv [FICHIER]]\n"
     "\n"
     "Écrit le rapport des résultats des élèves, le même que celui de la fenêtre\n"
     "« Résultats des élèves » du lanceur, sur la sortie standard ou dans un PDF ;\n"
@@ -32,6 +34,10 @@ const char *kAide =
     "  --eleve NOM            tous les résultats d'un élève inscrit\n"
     "  --exercice PROGRAMME   les résultats d'un programme pour toute la classe\n"
     "                         (par exemple : --exercice bahutex)\n"
+    "  --sur-mesure[=operation]\n"
+    "                         les résultats des opérations sur mesure de PRESTIX\n"
+    "                         enregistrés sur cet ordinateur (« résult.prx ») : par\n"
+    "                         élève, ou par opération, les plus récents d'abord\n"
     "  --disquette            les résultats de l'élève dont la disquette est dans le\n"
     "                         lecteur A (dossier donné par TREMPLIN_LECTEUR_A, sinon\n"
     "                         le dossier « disquette » du dossier de la classe)\n"
@@ -267,11 +273,12 @@ bool remplaceFichier(const QString &fichier, const std::function<bool(const QStr
 
 int execute(const QStringList &args, const EcrivainPdf &ecritPdf)
 {
-    enum class Quoi { Rien, Eleve, Exercice, Disquette, Eleves, Exercices };
+    enum class Quoi { Rien, Eleve, Exercice, Disquette, Eleves, Exercices, SurMesure };
     Quoi quoi = Quoi::Rien;
     QString nom, pdf, dossier, csv, vueClasse, jours;
     bool tableau = false;
     bool windows1252 = false;
+    bool parOperation = false;
     for (int i = 0; i < args.size(); ++i) {
         QString a = args.at(i);
         QString valeur;
@@ -312,6 +319,12 @@ int execute(const QStringList &args, const EcrivainPdf &ecritPdf)
             if (avecValeur || !choisit(q))
                 return usage(avecValeur ? QStringLiteral("%1 ne prend pas de valeur.").arg(a)
                                         : QStringLiteral("un seul rapport à la fois."));
+        } else if (a == QLatin1String("--sur-mesure")) {
+            if (!choisit(Quoi::SurMesure))
+                return usage(QStringLiteral("un seul rapport à la fois."));
+            if (avecValeur && valeur != QLatin1String("operation") && valeur != QLatin1String("eleve"))
+                return usage(QStringLiteral("--sur-mesure se classe par « eleve » ou par « operation »."));
+            parOperation = valeur == QLatin1String("operation");
         } else if (a == QLatin1String("--csv")) {
             if (tableau)
                 return usage(QStringLiteral("--csv est donné deux fois."));
@@ -403,6 +416,9 @@ int execute(const QStringList &args, const EcrivainPdf &ecritPdf)
     case Quoi::Rien:
         t = resultats::tableur::tableauClasse();
         break;
+    case Quoi::SurMesure:
+        return sortieSurMesure({parOperation, tableau, csv, pdf, windows1252}, ecritPdf,
+                               [](const QString &texte, bool w) { ecrit(texte, w); });
     case Quoi::Eleves: {
         const cadre::Lecture l = cadre::litLignes(cadre::kFichierListeElv);
         if (!l.ok()) {

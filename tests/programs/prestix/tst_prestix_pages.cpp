@@ -178,7 +178,7 @@ void TstPrestixPages::accueil()
     QCOMPARE(trouve<QLabel>(&p, "lblVersion")->text(), QString("PRESTIX - Version du 13/12/2026"));
     QCOMPARE(trouve<QLabel>(&p, "lblTitre1_1")->text(), QString("104 opérations toutes prêtes, et possibilité d'en créer."));
     QCOMPARE(p.cmdVersTravail()->text(), QString("LEA. Clique ici pour travailler."));
-    QVERIFY(!action(&p, "mnuOpSurMes")->isEnabled());
+    QVERIFY(action(&p, "mnuOpSurMes")->isEnabled());
     QCOMPARE(action(&p, "mnuOpSurMes")->text(), QString("&Opérations sur mesure"));
     QCOMPARE(action(&p, "mnuQuitter")->text(), QString("&Quitter PRESTIX"));
     QStringList infos;
