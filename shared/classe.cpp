@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace cadre::classe {
@@ -18,6 +19,20 @@ QString &programmesImpose()
 {
     static QString s;
     return s;
+}
+
+// Copies `source` to the new file `cible` in one step. The copy is made
+// as the programs make their own files, not with the installed file's
+// read-only, world-readable mode: the class folder's mask and default ACL
+// decide who may read it (a shared class is closed to other accounts).
+bool copieNeuve(const QString &source, const QString &cible)
+{
+    QFile entree(source);
+    if (!entree.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray contenu = entree.readAll();
+    QSaveFile sortie(cible);
+    return sortie.open(QIODevice::WriteOnly) && sortie.write(contenu) == contenu.size() && sortie.commit();
 }
 
 } // namespace
@@ -105,13 +120,11 @@ bool prepare(const QString &dossier, const QString &modele, QString *message)
         const QString cible = d.filePath(nom);
         if (!QFileInfo(source).isFile() || QFileInfo(cible).exists())
             continue;
-        if (!QFile::copy(source, cible)) {
+        if (!copieNeuve(source, cible)) {
             if (message)
                 *message = QStringLiteral("Impossible d'écrire %1 dans le dossier de la classe %2.").arg(nom, dossier);
             return false;
         }
-        // The installed copy may be read-only; the class's own must not be.
-        QFile(cible).setPermissions(QFile(cible).permissions() | QFileDevice::WriteOwner | QFileDevice::WriteGroup);
     }
     return true;
 }

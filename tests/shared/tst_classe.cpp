@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using namespace cadre;
 
 namespace {
@@ -119,6 +121,27 @@ private slots:
         QVERIFY(classe::prepare(dossier, modele));
         QCOMPARE(lit(dossier + "/systeme.gen"), QByteArray("ENSEIGNANT\r\n"));
         QVERIFY(!QFileInfo::exists(dossier + "/depart.fic"));
+    }
+
+    // The files of a new class get the mode of the files the programs
+    // write (the folder's mask), not the installed copies' read-only,
+    // world-readable one: a shared class stays closed to other accounts.
+    void miseEnPlaceDroits()
+    {
+        QTemporaryDir t;
+        installe(t.filePath("opt"), true);
+        for (const QString &nom : classe::fichiersDeClasse())
+            QFile(t.filePath("opt/classe-modele/" + nom)).setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+        const mode_t avant = ::umask(007);
+        const bool ok = classe::prepare(t.filePath("classe"), t.filePath("opt/classe-modele"));
+        ::umask(avant);
+        QVERIFY(ok);
+        const auto attendu = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::WriteGroup;
+        for (const QString &nom : classe::fichiersDeClasse()) {
+            const auto droits = QFile(t.filePath("classe/" + nom)).permissions()
+                & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+            QCOMPARE(droits, attendu);
+        }
     }
 
     // A layout cut short (no "systeme.gen" yet) is finished, without
