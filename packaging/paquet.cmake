@@ -44,9 +44,14 @@ set(doc "${racine}/usr/share/doc/tremplin")
 file(COPY "${CPACK_TREMPLIN_PAQUET}/copyright" DESTINATION "${doc}")
 comprime("${CPACK_TREMPLIN_PAQUET}/changelog" "${doc}/changelog.gz")
 
+# The lintian remarks that remain, each with its reason.
+if(EXISTS "${CPACK_TREMPLIN_SOURCES}/lintian-overrides")
+    file(MAKE_DIRECTORY "${racine}/usr/share/lintian/overrides")
+    file(COPY_FILE "${CPACK_TREMPLIN_SOURCES}/lintian-overrides" "${racine}/usr/share/lintian/overrides/tremplin")
+endif()
+
 file(COPY "${CPACK_TREMPLIN_SOURCES}/tremplin.desktop" DESTINATION "${racine}/usr/share/applications")
-file(GLOB metainfo "${CPACK_TREMPLIN_PAQUET}/*.metainfo.xml")
-file(COPY ${metainfo} DESTINATION "${racine}/usr/share/metainfo")
+file(COPY "${CPACK_TREMPLIN_METAINFO}" DESTINATION "${racine}/usr/share/metainfo")
 file(COPY "${CPACK_TREMPLIN_SOURCES}/tremplin.svg" DESTINATION "${racine}/usr/share/icons/hicolor/scalable/apps")
 file(GLOB tailles RELATIVE "${CPACK_TREMPLIN_ICONES}" "${CPACK_TREMPLIN_ICONES}/*x*")
 foreach(t ${tailles})

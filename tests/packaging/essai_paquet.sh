@@ -25,7 +25,7 @@ deb=$(ls "$essai"/paquets/tremplin_*.deb)
 
 # Debian's policy and the software centres' checks: any error, warning or
 # pedantic remark fails (the overrides that remain say why).
-lintian --pedantic --fail-on error,warning,pedantic --display-level ">=pedantic" "$deb" > "$essai/lintian.txt" 2>&1 \
+lintian --pedantic --fail-on error,warning,pedantic "$deb" > "$essai/lintian.txt" 2>&1 \
     || { cat "$essai/lintian.txt" >&2; echec "lintian"; }
 outils="$essai/outils"
 dpkg-deb -x "$deb" "$outils"
