@@ -39,7 +39,11 @@ desktop-file-validate "$outils/usr/share/applications/tremplin.desktop" || echec
 dpkg-deb --contents "$deb" | awk '{ print $6 ($7 ? " " $7 " " $8 : "") }' > "$essai/contenu.txt"
 for f in tremplin bahutex prestix lexo graphelo tremplin-resultats tremplin-resultats-pdf; do
     grep -qx "./usr/libexec/tremplin/$f" "$essai/contenu.txt" || echec "programme $f absent"
-    file -L "$outils/usr/libexec/tremplin/$f" | grep -q ", stripped" || echec "$f non dépouillé"
+    elf="$outils/usr/libexec/tremplin/$f"
+    if readelf -S "$elf" | grep -q '\.symtab'; then echec "$f non dépouillé"; fi
+    readelf -h "$elf" | grep -q 'Type: *DYN' || echec "$f n'est pas un exécutable indépendant de sa position"
+    readelf -l "$elf" | grep -q GNU_RELRO && readelf -d "$elf" | grep -q 'BIND_NOW\|FLAGS.*NOW' \
+        || echec "$f sans relocations en lecture seule liées au démarrage"
 done
 for f in ./usr/share/tremplin/tiroir.bmp ./usr/share/tremplin/classe-modele/systeme.gen \
     ./usr/share/tremplin/classe-modele/elvactif.res ./usr/share/tremplin/classe-modele/depart.fic \
@@ -58,8 +62,7 @@ autres=$(grep -v -e '^\./$' -e '^\./usr/' -e '^\./etc/$' -e '^\./etc/tremplin/' 
 if grep -q "^\./usr/libexec/tremplin/.*\." "$essai/contenu.txt"; then
     echec "fichiers de données parmi les programmes : $(grep '^\./usr/libexec/tremplin/.*\.' "$essai/contenu.txt")"
 fi
-[ "$(dpkg-deb --ctrl-tarfile "$deb" | tar -xO ./conffiles)" = "$(printf '/etc/tremplin/classe\n/etc/tremplin/poste')" ] \
-    || echec "conffiles"
+[ "$(dpkg-deb -I "$deb" conffiles)" = "$(printf '/etc/tremplin/classe\n/etc/tremplin/poste')" ] || echec "conffiles"
 grep -v '^#' "$outils/etc/tremplin/classe" "$outils/etc/tremplin/poste" | grep -q . && echec "réglages non vides"
 dpkg-deb -f "$deb" Depends | grep -q "qt6-translations-l10n" || echec "dépendances : $(dpkg-deb -f "$deb" Depends)"
 dpkg-deb -f "$deb" Description | grep -q "élèves" || echec "description"
