@@ -2,9 +2,12 @@
 
 #include "classe.h"
 #include "echelle.h"
+#include "traductions.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPixmap>
 #include <QTextStream>
@@ -31,6 +34,7 @@ QIcon iconeLanceur()
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    cadre::chargeTraductionsQt();
     cadre::installeSubstitutionsPolices();
     // Work in the class folder (laid out on first start).
     if (!cadre::classe::entreDansClasse())
@@ -42,13 +46,19 @@ int main(int argc, char **argv)
     app.setQuitOnLastWindowClosed(false);
     QTimer::singleShot(0, &app, &lanceur::demarreLanceur);
     // --essai-demarrage (checks of an installed package): some seconds
-    // after the start, writes the names of the windows shown and ends.
+    // after the start, writes the names of the windows shown and the
+    // entries of a text box's right-click menu, then ends.
     if (app.arguments().contains(QStringLiteral("--essai-demarrage"))) {
         QTimer::singleShot(4000, &app, [] {
             QTextStream sortie(stdout);
             for (QWidget *w : QApplication::topLevelWidgets())
                 if (w->isVisible())
                     sortie << "fenetre " << w->objectName() << '\n';
+            QLineEdit texte;
+            const std::unique_ptr<QMenu> menu(texte.createStandardContextMenu());
+            for (const QAction *a : menu->actions())
+                if (!a->isSeparator())
+                    sortie << "menu " << a->text() << '\n';
             QCoreApplication::exit(0);
         });
     }

@@ -11,7 +11,7 @@ racine=$(pwd)
 secondes=${FUZZ_SECONDES:-30}
 
 . "$racine/scripts/paquets.sh"
-installe_paquets cmake make clang libclang-rt-14-dev qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation fonts-dejavu-core hunspell hunspell-fr
+installe_paquets cmake make clang libclang-rt-14-dev qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n fonts-liberation fonts-dejavu-core hunspell hunspell-fr
 
 lanceur=""
 command -v ccache >/dev/null 2>&1 && lanceur="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace cadre::classe {
@@ -20,22 +21,41 @@ QString &programmesImpose()
     return s;
 }
 
-// First line of the setting file, blanks dropped; empty when unreadable.
-QString premiereLigne(const QString &chemin)
+// Copies `source` to the new file `cible` in one step. The copy is made
+// as the programs make their own files, not with the installed file's
+// read-only, world-readable mode: the class folder's mask and default ACL
+// decide who may read it (a shared class is closed to other accounts).
+bool copieNeuve(const QString &source, const QString &cible)
+{
+    QFile entree(source);
+    if (!entree.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray contenu = entree.readAll();
+    QSaveFile sortie(cible);
+    return sortie.open(QIODevice::WriteOnly) && sortie.write(contenu) == contenu.size() && sortie.commit();
+}
+
+} // namespace
+
+QString ligneDeReglage(const QString &chemin)
 {
     QFile f(chemin);
     if (chemin.isEmpty() || !f.open(QIODevice::ReadOnly | QIODevice::Text))
         return {};
-    return QString::fromUtf8(f.readLine(4096)).trimmed();
+    // A setting file is a few lines: read no more than a page of them.
+    for (int n = 0; n < 256 && !f.atEnd(); ++n) {
+        const QString ligne = QString::fromUtf8(f.readLine(4096)).trimmed();
+        if (!ligne.isEmpty() && !ligne.startsWith(QLatin1Char('#')))
+            return ligne;
+    }
+    return {};
 }
-
-} // namespace
 
 Sources sourcesDuSysteme()
 {
     Sources s;
     s.environnement = qEnvironmentVariable("TREMPLIN_CLASSE");
-    s.fichierReglage = QStringLiteral("/etc/tremplin/classe");
+    s.fichierReglage = kReglageClasse;
     s.dossierProgrammes = dossierProgrammes();
     const QString donnees = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     s.dossierUtilisateur = donnees.isEmpty() ? QString() : QDir(donnees).filePath(QStringLiteral("tremplin/classe"));
@@ -47,7 +67,7 @@ Choix resout(const Sources &s)
     // A relative folder would depend on where the program was started.
     if (!s.environnement.trimmed().isEmpty() && QDir::isAbsolutePath(s.environnement.trimmed()))
         return {QDir::cleanPath(s.environnement.trimmed()), Origine::Environnement};
-    const QString reglage = premiereLigne(s.fichierReglage);
+    const QString reglage = ligneDeReglage(s.fichierReglage);
     if (!reglage.isEmpty() && QDir::isAbsolutePath(reglage))
         return {QDir::cleanPath(reglage), Origine::Reglage};
     if (!s.dossierProgrammes.isEmpty() && QFileInfo(QDir(s.dossierProgrammes).filePath(kMarque)).isFile())
@@ -64,10 +84,25 @@ const QStringList &fichiersDeClasse()
     return f;
 }
 
+QString dossierDonnees(const QString &dossierProgrammes)
+{
+    const QDir programmes(QDir::cleanPath(dossierProgrammes));
+    QDir parent(programmes);
+    if (programmes.dirName() != QLatin1String("tremplin") || !parent.cdUp()
+        || (parent.dirName() != QLatin1String("libexec") && parent.dirName() != QLatin1String("lib")))
+        return dossierProgrammes;
+    const QString donnees = QDir::cleanPath(parent.filePath(QStringLiteral("../share/tremplin")));
+    return QFileInfo(donnees).isDir() ? donnees : dossierProgrammes;
+}
+
 QString dossierModele(const QString &dossierProgrammes)
 {
-    const QString modele = QDir(dossierProgrammes).filePath(kModele);
-    return QFileInfo(modele).isDir() ? modele : dossierProgrammes;
+    for (const QString &dossier : {dossierDonnees(dossierProgrammes), dossierProgrammes}) {
+        const QString modele = QDir(dossier).filePath(kModele);
+        if (QFileInfo(modele).isDir())
+            return modele;
+    }
+    return dossierProgrammes;
 }
 
 bool prepare(const QString &dossier, const QString &modele, QString *message)
@@ -85,13 +120,11 @@ bool prepare(const QString &dossier, const QString &modele, QString *message)
         const QString cible = d.filePath(nom);
         if (!QFileInfo(source).isFile() || QFileInfo(cible).exists())
             continue;
-        if (!QFile::copy(source, cible)) {
+        if (!copieNeuve(source, cible)) {
             if (message)
                 *message = QStringLiteral("Impossible d'écrire %1 dans le dossier de la classe %2.").arg(nom, dossier);
             return false;
         }
-        // The installed copy may be read-only; the class's own must not be.
-        QFile(cible).setPermissions(QFile(cible).permissions() | QFileDevice::WriteOwner | QFileDevice::WriteGroup);
     }
     return true;
 }
@@ -132,7 +165,7 @@ QString cheminLecture(const QString &nom, int *err)
     const QString court = nom.startsWith(QLatin1String("c:"), Qt::CaseInsensitive) ? nom.mid(2) : nom;
     if (court.isEmpty() || QDir::isAbsolutePath(court))
         return chemin;
-    const QString aCote = QDir(dossierProgrammes()).filePath(court);
+    const QString aCote = QDir(dossierDonnees(dossierProgrammes())).filePath(court);
     return QFileInfo::exists(aCote) ? aCote : chemin;
 }
 

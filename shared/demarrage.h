@@ -1,10 +1,12 @@
-// Start-up shared by the exercise programs: the application, the fonts,
-// the class folder, then the program's navigation and its welcome page.
+// Start-up shared by the exercise programs: the application, Qt's French
+// texts, the fonts, the class folder, then the program's navigation and
+// its welcome page.
 #pragma once
 
 #include "classe.h"
 #include "coquille.h"
 #include "echelle.h"
+#include "traductions.h"
 
 #include <QApplication>
 
@@ -12,6 +14,7 @@ namespace cadre {
 inline int demarreProgramme(int argc, char *argv[], void (*installeNavigation)(), int pageAccueil)
 {
     QApplication app(argc, argv);
+    chargeTraductionsQt();
     // The program ends when the pupil leaves it (quit menu or end-of-work
     // frame), not when pages are swapped.
     QApplication::setQuitOnLastWindowClosed(false);

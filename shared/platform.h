@@ -107,8 +107,12 @@ void reinitialise();
 
 // Name of this machine, as a folder name (letters, digits, "-" and "_"),
 // for what each machine of a classroom keeps apart in a shared folder.
-// Taken from the environment variable TREMPLIN_POSTE, else the host name.
+// Taken from the environment variable TREMPLIN_POSTE, else the system
+// setting file /etc/tremplin/poste (cloned PCs share a host name), else
+// the host name.
 QString nomPoste();
+// The same from given sources (an empty value or file is passed over).
+QString nomPoste(const QString &environnement, const QString &fichierReglage, const QString &hote);
 // Overrides it (tests: several machines in one process); empty restores.
 void definitNomPoste(const QString &nom);
 }

@@ -85,12 +85,19 @@ QString nomDeDossier(const QString &nom)
 }
 } // namespace
 
+QString nomPoste(const QString &environnement, const QString &fichierReglage, const QString &hote)
+{
+    if (!environnement.trimmed().isEmpty())
+        return nomDeDossier(environnement);
+    const QString reglage = classe::ligneDeReglage(fichierReglage);
+    return nomDeDossier(reglage.isEmpty() ? hote : reglage);
+}
+
 QString nomPoste()
 {
     if (!posteImpose().isEmpty())
         return nomDeDossier(posteImpose());
-    const QString env = qEnvironmentVariable("TREMPLIN_POSTE");
-    return nomDeDossier(env.isEmpty() ? QSysInfo::machineHostName() : env);
+    return nomPoste(qEnvironmentVariable("TREMPLIN_POSTE"), classe::kReglagePoste, QSysInfo::machineHostName());
 }
 
 void definitNomPoste(const QString &nom) { posteImpose() = nom; }

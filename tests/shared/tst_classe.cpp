@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using namespace cadre;
 
 namespace {
@@ -74,6 +76,8 @@ private slots:
         QTest::newRow("réglage vide") << "" << QByteArray("\n") << true << "<programmes>" << inst;
         QTest::newRow("dossier de l'utilisateur") << "" << QByteArray("-") << false << "<utilisateur>" << util;
         QTest::newRow("réglage relatif ignoré") << "" << QByteArray("classe\n") << false << "<utilisateur>" << util;
+        QTest::newRow("réglage après ses commentaires") << "" << QByteArray("# Dossier de la classe\n\n  /srv/cm2\n/srv/autre\n") << false << "/srv/cm2" << regl;
+        QTest::newRow("réglage tout en commentaires") << "" << QByteArray("# /srv/cm2\n#\n") << false << "<utilisateur>" << util;
     }
     void resolution()
     {
@@ -117,6 +121,27 @@ private slots:
         QVERIFY(classe::prepare(dossier, modele));
         QCOMPARE(lit(dossier + "/systeme.gen"), QByteArray("ENSEIGNANT\r\n"));
         QVERIFY(!QFileInfo::exists(dossier + "/depart.fic"));
+    }
+
+    // The files of a new class get the mode of the files the programs
+    // write (the folder's mask), not the installed copies' read-only,
+    // world-readable one: a shared class stays closed to other accounts.
+    void miseEnPlaceDroits()
+    {
+        QTemporaryDir t;
+        installe(t.filePath("opt"), true);
+        for (const QString &nom : classe::fichiersDeClasse())
+            QFile(t.filePath("opt/classe-modele/" + nom)).setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+        const mode_t avant = ::umask(007);
+        const bool ok = classe::prepare(t.filePath("classe"), t.filePath("opt/classe-modele"));
+        ::umask(avant);
+        QVERIFY(ok);
+        const auto attendu = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::WriteGroup;
+        for (const QString &nom : classe::fichiersDeClasse()) {
+            const auto droits = QFile(t.filePath("classe/" + nom)).permissions()
+                & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+            QCOMPARE(droits, attendu);
+        }
     }
 
     // A layout cut short (no "systeme.gen" yet) is finished, without
@@ -213,6 +238,66 @@ private slots:
         QCOMPARE(lit(t.filePath("classe/themes.lxo")), QByteArray("C\r\n"));
         QCOMPARE(lit(programmes + "/themes.lxo"), QByteArray("A\r\nB\r\n"));
         lecteurs::definitDossierA({});
+    }
+
+    // The system layout of the package: executables in libexec/tremplin,
+    // read-only files and the new class's files in share/tremplin. "X.exe"
+    // still starts the executable beside the running one.
+    void dispositionDuSysteme_data()
+    {
+        QTest::addColumn<QString>("programmes");
+        QTest::addColumn<QString>("donnees");
+        QTest::newRow("libexec") << "usr/libexec/tremplin" << "usr/share/tremplin";
+        QTest::newRow("lib") << "usr/lib/tremplin" << "usr/share/tremplin";
+        QTest::newRow("sans dossier de données") << "usr/libexec/tremplin" << "usr/libexec/tremplin";
+        QTest::newRow("autre nom") << "opt/libexec/jeux" << "opt/libexec/jeux";
+    }
+    void dispositionDuSysteme()
+    {
+        QFETCH(QString, programmes);
+        QFETCH(QString, donnees);
+        QTemporaryDir t;
+        programmes = t.filePath(programmes);
+        donnees = t.filePath(donnees);
+        installe(donnees, true);
+        ecrit(programmes + "/essai", "#!/bin/sh\necho programmes > lance.txt\n", true);
+        ecrit(t.filePath("usr/share/jeux/classe-modele/systeme.gen"), "autre\r\n");
+        QCOMPARE(classe::dossierDonnees(programmes), donnees);
+        QCOMPARE(classe::dossierModele(programmes), donnees + "/classe-modele");
+
+        const QString dossier = t.filePath("classe");
+        QVERIFY(classe::prepare(dossier, classe::dossierModele(programmes)));
+        QCOMPARE(lit(dossier + "/systeme.gen"), QByteArray("installe systeme.gen\r\n"));
+        QVERIFY(QDir::setCurrent(dossier));
+        classe::definitDossierProgrammes(programmes);
+        QCOMPARE(classe::cheminLecture("tiroir.bmp"), donnees + "/tiroir.bmp");
+        QVERIFY(plateforme::programmes().demarre("essai.exe"));
+        QTRY_COMPARE_WITH_TIMEOUT(lit(dossier + "/lance.txt"), QByteArray("programmes\n"), 10000);
+    }
+
+    // The machine's name: the environment first, then the system setting
+    // (cloned PCs that share a host name), then the host name.
+    void nomDuPoste_data()
+    {
+        QTest::addColumn<QString>("env");
+        QTest::addColumn<QByteArray>("reglage"); // "-" for no file
+        QTest::addColumn<QString>("attendu");
+        QTest::newRow("environnement d'abord") << "Poste-3" << QByteArray("salle12\n") << "poste-3";
+        QTest::newRow("réglage ensuite") << "" << QByteArray("# Nom de ce poste\n Salle B 7 \n") << "salle_b_7";
+        QTest::newRow("réglage commenté") << "" << QByteArray("# Nom de ce poste\n#\n") << "vm";
+        QTest::newRow("sans réglage") << "" << QByteArray("-") << "vm";
+        QTest::newRow("environnement blanc") << "  " << QByteArray("salle12\n") << "salle12";
+    }
+    void nomDuPoste()
+    {
+        QFETCH(QString, env);
+        QFETCH(QByteArray, reglage);
+        QFETCH(QString, attendu);
+        QTemporaryDir t;
+        const QString fichier = t.filePath("etc/tremplin/poste");
+        if (reglage != "-")
+            ecrit(fichier, reglage);
+        QCOMPARE(plateforme::nomPoste(env, fichier, QStringLiteral("VM")), attendu);
     }
 
     // "X.exe" starts the executable X beside the running program, in the
