@@ -2,11 +2,11 @@
 // crash, many writers at once on one folder, writers killed mid-save.
 #include "fakes.h"
 #include "linefile.h"
+#include "linefile_dossier.h"
 #include "linefile_verrou.h"
 #include "records.h"
 
 #include <QElapsedTimer>
-#include <QLockFile>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QThread>
@@ -87,11 +87,13 @@ int sansFin()
     }
 }
 
-// Takes the lock of `fichier` and dies holding it.
+// Takes the lock of `fichier` (a name of the current folder) and dies
+// holding it.
 int meurtAvecLeVerrou(const QString &fichier)
 {
-    QLockFile *l = new QLockFile(fichier + QStringLiteral(".verrou"));
-    if (!l->tryLock(0))
+    const dossier::Cible c = dossier::ouvre(fichier);
+    auto *v = new verrou::Verrou(c.dossier, c.nom);
+    if (!v->ok())
         return 2;
     std::_Exit(0);
 }
@@ -109,11 +111,16 @@ QProcess *lance(QObject *parent, const QString &dossier, const QStringList &args
 class TstVerrous : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { verrou::definitAttenteMax(0); }
+    void cleanup()
+    {
+        verrou::definitAttenteMax(0);
+        verrou::definitDelaiPerime(0);
+    }
     void verrouPerime_data();
     void verrouPerime();
     void verrouOccupe_data();
     void verrouOccupe();
+    void restesDUneSauvegardeTuee_data();
     void restesDUneSauvegardeTuee();
     void plusieursProcessus();
     void processusTues();
@@ -130,25 +137,35 @@ void TstVerrous::verrouPerime_data()
     QTest::newRow("processus mort") << "mort" << "PAUL.res";
     QTest::newRow("processus mort sur temporaire") << "mort" << "temporaire";
     QTest::newRow("dossier vide") << "dossier" << "PAUL.res";
+    QTest::newRow("lien") << "lien" << "PAUL.res";
 }
 
 void TstVerrous::verrouPerime()
 {
     // The next writer goes through within a second.
+    // A lock is judged by how long the waiter sees it unchanged, never by
+    // its file time: an old time alone (a clock ahead, a second-grained
+    // network file system) does not make it stale.
     QFETCH(QString, sorte);
     QFETCH(QString, fichier);
     tests::Installation inst;
+    verrou::definitDelaiPerime(400);
     inst.ecritValeurs("PAUL.res", {kMarqueSection, "BAHUTEX", "A"});
     const QString verrou = fichier + ".verrou";
+    int auMoins = 0;
     if (sorte == "vide") {
         inst.ecrit(verrou, QByteArray());
-        vieillit(verrou, verrou::kAgeVideMs + 100);
+        auMoins = verrou::kAgeVideMs;
     } else if (sorte == "autre") {
         inst.ecrit(verrou, "4242\nbahutex\nautre-poste\n");
-        vieillit(verrou, verrou::kStaleAutreMs + 1000);
+        vieillit(verrou, 3600 * 1000);
+        auMoins = 400;
+    } else if (sorte == "lien") {
+        QVERIFY(QFile::link("ailleurs", verrou));
     } else if (sorte == "mort") {
         QProcess p;
-        p.start(QCoreApplication::applicationFilePath(), {"--meurt", QDir(inst.chemin()).filePath(fichier)});
+        p.setWorkingDirectory(inst.chemin());
+        p.start(QCoreApplication::applicationFilePath(), {"--meurt", fichier});
         QVERIFY(p.waitForFinished(20000));
         QCOMPARE(p.exitCode(), 0);
         QVERIFY(QFileInfo(verrou).size() > 0);
@@ -158,9 +175,12 @@ void TstVerrous::verrouPerime()
     QElapsedTimer t;
     t.start();
     QCOMPARE(SauveResult(QString(), "PAUL.res", "BAHUTEX", "B"), 0);
-    QVERIFY2(t.elapsed() < 1000, qPrintable(QString::number(t.elapsed())));
+    QVERIFY2(t.elapsed() >= auMoins && t.elapsed() < auMoins + 1000, qPrintable(QString::number(t.elapsed())));
     QCOMPARE(litValeurs("PAUL.res").valeurs, (QStringList{kMarqueSection, "BAHUTEX", "B"}));
-    QVERIFY(!QFileInfo::exists(verrou));
+    QVERIFY(!QFileInfo(verrou).exists() && !QFileInfo(verrou).isSymLink());
+    // Nothing is left beside the files but the files themselves.
+    const QStringList reste = QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    QCOMPARE(reste, (QStringList{"PAUL.res", "temporaire"}));
 }
 
 void TstVerrous::verrouOccupe_data()
@@ -191,23 +211,44 @@ void TstVerrous::verrouOccupe()
     QCOMPARE(ajoute("PAUL.res", {"x"}), erreur::PermissionRefusee);
 }
 
+void TstVerrous::restesDUneSauvegardeTuee_data()
+{
+    // A file beside the one written many times: only the hidden copies of
+    // the suite's own form go; any name a person may give a file stays.
+    QTest::addColumn<QString>("fichier");
+    QTest::addColumn<QString>("voisin");
+    QTest::addColumn<bool>("retire");
+    QTest::newRow("sauvegarde .backup") << "ELEVE.res" << "ELEVE.res.backup" << false;
+    QTest::newRow("sauvegarde .copie1") << "ELEVE.res" << "ELEVE.res.copie1" << false;
+    QTest::newRow("sauvegarde de systeme.mza") << "systeme.mza" << "systeme.mza.backup" << false;
+    QTest::newRow("six lettres apres le nom") << "ELEVE.res" << "ELEVE.res.AbCdEf" << false;
+    QTest::newRow("cachee sans la marque") << "ELEVE.res" << ".ELEVE.res.AbCdEf" << false;
+    QTest::newRow("copie d'un autre fichier") << "ELEVE.res" << ".LEA.res.tremplin-AbCd12" << false;
+    QTest::newRow("sept signes") << "ELEVE.res" << ".ELEVE.res.tremplin-AbCd123" << false;
+    QTest::newRow("copie d'une sauvegarde tuee") << "ELEVE.res" << ".ELEVE.res.tremplin-AbCd12" << true;
+    QTest::newRow("copie de temporaire") << "ELEVE.res" << ".temporaire.tremplin-XyZ789" << true;
+    QTest::newRow("nom a crochets") << "A[1].res" << ".A[1].res.tremplin-QwErTy" << true;
+    QTest::newRow("copie de systeme.mza") << "systeme.mza" << ".systeme.mza.tremplin-0a1B2c" << true;
+}
+
 void TstVerrous::restesDUneSauvegardeTuee()
 {
-    // Copies "NAME.XXXXXX" of a killed save go at the next write of NAME;
-    // other files stay.
+    QFETCH(QString, fichier);
+    QFETCH(QString, voisin);
+    QFETCH(bool, retire);
     tests::Installation inst;
-    inst.ecritValeurs("PAUL.res", {kMarqueSection, "BAHUTEX", "A"});
-    inst.ecritValeurs("A[1].res", {kMarqueSection, "BAHUTEX", "A"});
-    const QStringList restes{"PAUL.res.AbCdEf", "temporaire.XyZabc", "A[1].res.QwErTy"};
-    const QStringList autres{"PAUL.res.ab", "PAUL.res.AbCdEfG", "LEA.res.AbCdEf", "PAUL.resAbCdEfg"};
-    for (const QString &f : restes + autres)
-        inst.ecrit(f, "RESULT");
-    QCOMPARE(SauveResult(QString(), "PAUL.res", "BAHUTEX", "B"), 0);
-    QCOMPARE(ecritTout("A[1].res", {"x"}), 0);
-    for (const QString &f : restes)
-        QVERIFY2(!inst.existe(f), qPrintable(f));
-    for (const QString &f : autres)
-        QVERIFY2(inst.existe(f), qPrintable(f));
+    inst.ecritValeurs(fichier, {kMarqueSection, "BAHUTEX", "A"});
+    inst.ecrit(voisin, "RESULT\r\nsauvegarde\r\n");
+    for (int i = 0; i < 5; ++i) {
+        QCOMPARE(SauveResult(QString(), fichier, "BAHUTEX", QString::number(i)), 0);
+        QCOMPARE(ajoute(fichier, {"x"}), 0);
+        QCOMPARE(CorrSyst(fichier, 3, "y"), 0);
+        QCOMPARE(ecritTout(fichier, {kMarqueSection, "BAHUTEX", "B"}), 0);
+    }
+    QCOMPARE(inst.existe(voisin), !retire);
+    if (!retire)
+        QCOMPARE(inst.lit(voisin), QByteArray("RESULT\r\nsauvegarde\r\n"));
+    QCOMPARE(litValeurs(fichier).valeurs, (QStringList{kMarqueSection, "BAHUTEX", "B"}));
 }
 
 void TstVerrous::plusieursProcessus()
@@ -301,7 +342,8 @@ void TstVerrous::processusTues()
         bloquesPlusDe100ms += t.elapsed() > 100;
         QCOMPARE(litValeurs(kClasse).valeurs.value(2), QString("apres"));
         // No copy of a killed save is left beside the files just written.
-        const QStringList restes = QDir().entryList({"classe.res.??????", "temporaire.??????"}, QDir::Files);
+        const QStringList restes = QDir().entryList({".classe.res.tremplin-*", ".temporaire.tremplin-*"},
+                                                    QDir::Files | QDir::Hidden);
         QVERIFY2(restes.isEmpty(), qPrintable(restes.join(' ')));
     }
     qInfo("%d exécutions tuées : %.1f s, écrivain suivant au-delà de 100 ms : %d fois", executions,
