@@ -6,6 +6,8 @@
 #include "linefile_verrou.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QFile>
 #include <QFileInfo>
 
@@ -41,14 +43,14 @@ bool demandeGuillemets(const QByteArray &v)
     return v.contains(',') || v.contains('\r') || v.contains('\n');
 }
 
-int litOctets(const QString &nom, QByteArray &contenu)
+// How long a reader tries again a file missing or refused while a writer
+// holds its lock.
+constexpr int kRepriseLectureMs = 3000;
+// How long a file missing or refused without a lock is tried again.
+constexpr int kRepriseBreveMs = 30;
+
+int litUneFois(const QString &chemin, QByteArray &contenu)
 {
-    if (!dossier::resteDansLeDossier(nom))
-        return erreur::AccesRefuse;
-    int err = erreur::Aucune;
-    const QString chemin = classe::cheminLecture(nom, &err);
-    if (err)
-        return err;
     QFileInfo fi(chemin);
     if (!fi.exists())
         return fi.dir().exists() ? erreur::FichierIntrouvable : erreur::CheminIntrouvable;
@@ -56,6 +58,47 @@ int litOctets(const QString &nom, QByteArray &contenu)
         return erreur::AccesRefuse;
     return dossier::litChemin(chemin, contenu);
 }
+
+} // namespace
+
+int litContenu(const QString &nom, QByteArray &contenu)
+{
+    if (!dossier::resteDansLeDossier(nom))
+        return erreur::AccesRefuse;
+    QElapsedTimer t;
+    t.start();
+    for (;;) {
+        int err = erreur::Aucune;
+        const QString chemin = classe::cheminLecture(nom, &err);
+        if (err)
+            return err;
+        const QString ici = lecteurs::chemin(nom);
+        if (chemin == ici) {
+            err = litUneFois(chemin, contenu);
+            // A network client that read the old file with the new one's
+            // length fills the rest with zeros, which no line file holds:
+            // such a read is made again.
+            const bool dechire = err == erreur::Aucune && contenu.contains('\0');
+            if (dechire && t.elapsed() < kRepriseLectureMs) {
+                QThread::msleep(5);
+                continue;
+            }
+            if (err == erreur::Aucune || err == erreur::FichierTropGrand || err == erreur::CheminIntrouvable)
+                return err;
+        }
+        // Replaced by another machine through a network mount, a file may
+        // be missing or refused for an instant (its client hides the old
+        // one first, its caches lag): it is read again for a moment, and
+        // while its writer holds the lock for longer, rather than taken as
+        // missing, or as the executables' copy.
+        const int reprise = QFileInfo::exists(ici + QStringLiteral(".verrou")) ? kRepriseLectureMs : kRepriseBreveMs;
+        if (t.elapsed() >= reprise)
+            return chemin == ici ? err : litUneFois(chemin, contenu);
+        QThread::msleep(5);
+    }
+}
+
+namespace {
 
 // The file's lock, or the error that stops the write: 70 (busy) names the
 // file for the message.
@@ -80,8 +123,9 @@ int ecritSousVerrou(const dossier::Cible &c, const QByteArray &contenu)
 // beside the executables.
 int contenuActuel(const dossier::Cible &c, const QString &nom, bool ailleurs, QByteArray &contenu)
 {
+    dossier::rafraichit(c.dossier, c.nom);
     if (dossier::sorte(c.dossier, c.nom) == dossier::Sorte::Absent)
-        return ailleurs ? litOctets(nom, contenu) : erreur::Aucune;
+        return ailleurs ? litContenu(nom, contenu) : erreur::Aucune;
     return dossier::lit(c.dossier, c.nom, contenu);
 }
 
@@ -173,7 +217,7 @@ Lecture litValeurs(const QString &nom)
 {
     Lecture l;
     QByteArray contenu;
-    l.erreur = litOctets(nom, contenu);
+    l.erreur = litContenu(nom, contenu);
     if (l.ok())
         l.valeurs = decoupeValeurs(contenu);
     return l;
@@ -183,7 +227,7 @@ Lecture litLignes(const QString &nom)
 {
     Lecture l;
     QByteArray contenu;
-    l.erreur = litOctets(nom, contenu);
+    l.erreur = litContenu(nom, contenu);
     if (!l.ok())
         return l;
     int debut = 0;

@@ -37,6 +37,9 @@ struct Lecture {
 Lecture litValeurs(const QString &nom);
 // Reads the lines of a file as they are (for files read line by line).
 Lecture litLignes(const QString &nom);
+// The bytes of a file, as every reader above gets them (bounded; a file
+// being replaced through a network mount read again until it is whole).
+int litContenu(const QString &nom, QByteArray &contenu);
 
 // Reads the values of a file one after another; reading past the last
 // value is error 62.

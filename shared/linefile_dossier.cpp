@@ -233,6 +233,11 @@ Sorte sorte(const Dossier &d, const QString &nom)
     return S_ISREG(st.st_mode) ? Sorte::Fichier : Sorte::Autre;
 }
 
+void rafraichit(const Dossier &d, const QString &nom)
+{
+    ::utimensat(d.fd(), natif(nom).constData(), nullptr, AT_SYMLINK_NOFOLLOW);
+}
+
 int verifieBornes(const QByteArray &contenu)
 {
     int ligne = 0;

@@ -56,6 +56,11 @@ int creeDossiers(const QString &nomSysteme);
 enum class Sorte { Absent, Fichier, Lien, Dossier, Autre };
 Sorte sorte(const Dossier &d, const QString &nom);
 
+// Makes a network client forget what it keeps of NAME (its length, its
+// being there), so that the writer holding NAME's lock reads the file the
+// other machines left: its time is set to now, which the file's coming
+// replacement makes of no account.
+void rafraichit(const Dossier &d, const QString &nom);
 // Reads NAME of the folder, never through a link, bounded.
 int lit(const Dossier &d, const QString &nom, QByteArray &contenu);
 // Reads a file by its path (following links, as any reader), bounded.

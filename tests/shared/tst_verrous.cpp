@@ -18,101 +18,14 @@
 
 using namespace cadre;
 
-namespace {
-const QString kClasse = QStringLiteral("classe.res");
-
-QString programme(int id) { return QStringLiteral("P%1").arg(id); }
-
-// Sets a file's modification time `ms` milliseconds back.
-void vieillit(const QString &chemin, int ms)
-{
-    QFile f(chemin);
-    QVERIFY(f.open(QIODevice::ReadWrite));
-    QVERIFY(f.setFileTime(QDateTime::currentDateTime().addMSecs(-ms), QFileDevice::FileModificationTime));
-}
-
-// --- Work of the child processes -----------------------------------------
-
-// 2 appends of a pupil to the list for each rewrite of its own section of
-// the shared results file, `n` rewrites in all.
-int ecrivain(int id, int n)
-{
-    for (int k = 0; k < n; ++k) {
-        for (int j = 0; j < 2; ++j) {
-            const QString nom = QStringLiteral("E%1-%2").arg(id).arg(2 * k + j);
-            if (ajoute(kFichierListeElv, {nom, QStringLiteral("code") + nom}) != 0)
-                return 2;
-        }
-        if (SauveResult(QString(), kClasse, programme(id), QStringLiteral("v%1").arg(k)) != 0)
-            return 3;
-    }
-    return 0;
-}
-
-// Reads both files until the file "fin" appears; any read that is not a
-// whole file (a pair cut, a line cut, a section missing) fails.
-int lecteur(int ecrivains)
-{
-    int lectures = 0;
-    while (!QFile::exists(QStringLiteral("fin"))) {
-        const QByteArray brut = [] {
-            QFile f(kFichierListeElv);
-            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-        }();
-        if (!brut.isEmpty() && !brut.endsWith("\r\n"))
-            return 4;
-        const QStringList l = decoupeValeurs(brut);
-        if (l.size() % 2 != 0)
-            return 5;
-        for (int i = 0; i < l.size(); i += 2)
-            if (l[i + 1] != QStringLiteral("code") + l[i])
-                return 6;
-        const Lecture c = litValeurs(kClasse);
-        if (!c.ok() || c.valeurs.size() != 3 * ecrivains)
-            return 7;
-        ++lectures;
-    }
-    return lectures > 0 ? 0 : 8;
-}
-
-// Rewrites and appends without end, until killed.
-int sansFin()
-{
-    std::fputs("pret\n", stdout);
-    std::fflush(stdout);
-    for (int k = 0;; ++k) {
-        SauveResult(QString(), kClasse, programme(0), QStringLiteral("v%1").arg(k));
-        ajoute(kFichierListeElv, {QStringLiteral("E%1").arg(k), QStringLiteral("codeE%1").arg(k)});
-        CorrSyst(kClasse, 2, QStringLiteral("v%1").arg(k));
-    }
-}
-
-// Takes the lock of `fichier` (a name of the current folder) and dies
-// holding it.
-int meurtAvecLeVerrou(const QString &fichier)
-{
-    const dossier::Cible c = dossier::ouvre(fichier);
-    auto *v = new verrou::Verrou(c.dossier, c.nom);
-    if (!v->ok())
-        return 2;
-    std::_Exit(0);
-}
-
-QProcess *lance(QObject *parent, const QString &dossier, const QStringList &args)
-{
-    auto *p = new QProcess(parent);
-    p->setWorkingDirectory(dossier);
-    p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    p->start(QCoreApplication::applicationFilePath(), args);
-    return p;
-}
-} // namespace
+#include "verrous_enfants.h"
 
 class TstVerrous : public QObject {
     Q_OBJECT
 private slots:
     void cleanup()
     {
+        QDir::setCurrent(m_ancien);
         verrou::definitAttenteMax(0);
         verrou::definitDelaiPerime(0);
     }
@@ -124,6 +37,16 @@ private slots:
     void restesDUneSauvegardeTuee();
     void plusieursProcessus();
     void processusTues();
+    void deuxMontages();
+    void tenantTueSurUnMontage();
+
+private:
+    // The two mounts of one server folder made by scripts/banc-reseau.sh,
+    // and the server folder itself; empty without the rig.
+    QString m_a = qEnvironmentVariable("TREMPLIN_BANC_A");
+    QString m_b = qEnvironmentVariable("TREMPLIN_BANC_B");
+    QString m_serveur = qEnvironmentVariable("TREMPLIN_BANC_SERVEUR");
+    QString m_ancien = QDir::currentPath();
 };
 
 void TstVerrous::verrouPerime_data()
@@ -256,51 +179,8 @@ void TstVerrous::plusieursProcessus()
     // 8 machines each register 200 pupils and rewrite their own section
     // 100 times, in one folder, while 2 others keep reading: nothing is
     // refused, nothing lost, no read sees half a write.
-    const int ecrivains = 8;
-    const int reecritures = 100;
     tests::Installation inst;
-    QStringList sections;
-    for (int id = 0; id < ecrivains; ++id)
-        sections << kMarqueSection << programme(id) << "debut";
-    inst.ecritValeurs(kClasse, sections);
-    inst.ecrit(kFichierListeElv, QByteArray());
-
-    QElapsedTimer t;
-    t.start();
-    QList<QProcess *> lecteurs, enfants;
-    for (int i = 0; i < 2; ++i)
-        lecteurs << lance(this, inst.chemin(), {"--lecteur", QString::number(ecrivains)});
-    for (int id = 0; id < ecrivains; ++id)
-        enfants << lance(this, inst.chemin(), {"--ecrivain", QString::number(id), QString::number(reecritures)});
-    for (QProcess *p : enfants) {
-        QVERIFY(p->waitForFinished(600000));
-        QCOMPARE(p->exitStatus(), QProcess::NormalExit);
-        QCOMPARE(p->exitCode(), 0);
-    }
-    inst.ecrit("fin", QByteArray());
-    for (QProcess *p : lecteurs) {
-        QVERIFY(p->waitForFinished(60000));
-        QCOMPARE(p->exitCode(), 0);
-    }
-    qInfo("%d processus x %d inscriptions et %d réécritures, 2 lecteurs : %.1f s", ecrivains, 2 * reecritures,
-          reecritures, t.elapsed() / 1000.0);
-    qDeleteAll(enfants + lecteurs);
-
-    // Every registration, once, each process's in its order.
-    const QStringList l = litValeurs(kFichierListeElv).valeurs;
-    QCOMPARE(l.size(), 2 * ecrivains * 2 * reecritures);
-    QList<int> suivant(ecrivains, 0);
-    for (int i = 0; i < l.size(); i += 2) {
-        const QStringList parts = l[i].mid(1).split('-');
-        const int id = parts.value(0).toInt();
-        QCOMPARE(parts.value(1).toInt(), suivant[id]++);
-        QCOMPARE(l[i + 1], "code" + l[i]);
-    }
-    // Each section holds its last rewrite.
-    QStringList attendu;
-    for (int id = 0; id < ecrivains; ++id)
-        attendu << kMarqueSection << programme(id) << QStringLiteral("v%1").arg(reecritures - 1);
-    QCOMPARE(litValeurs(kClasse).valeurs, attendu);
+    course(this, QStringList(8, inst.chemin()), QStringList(2, inst.chemin()), inst.chemin());
 }
 
 void TstVerrous::processusTues()
@@ -350,6 +230,48 @@ void TstVerrous::processusTues()
           total.elapsed() / 1000.0, bloquesPlusDe100ms);
 }
 
+void TstVerrous::deuxMontages()
+{
+    // Two machines, each its own network mount of the folder: 4 writers and
+    // 2 readers through each.
+    if (m_a.isEmpty() || m_b.isEmpty() || m_serveur.isEmpty())
+        QSKIP("Sans les deux montages réseau du banc (scripts/banc-reseau.sh).");
+    course(this, {m_a, m_b, m_a, m_b, m_a, m_b, m_a, m_b}, {m_a, m_b, m_a, m_b}, m_serveur);
+}
+
+void TstVerrous::tenantTueSurUnMontage()
+{
+    // A machine holds a lock through mount A: alive, it keeps it past the
+    // stale delay; killed, a writer through mount B goes through once the
+    // lock has stayed unchanged for that delay.
+    if (m_a.isEmpty() || m_b.isEmpty())
+        QSKIP("Sans les deux montages réseau du banc (scripts/banc-reseau.sh).");
+    QVERIFY(QDir::setCurrent(m_a));
+    QCOMPARE(ecritTout(kClasse, {kMarqueSection, programme(0), "debut"}), 0);
+    QProcess p;
+    p.setWorkingDirectory(m_a);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("TREMPLIN_POSTE", "poste-a");
+    p.setProcessEnvironment(env);
+    p.start(QCoreApplication::applicationFilePath(), {"--tient", kClasse});
+    QVERIFY(p.waitForReadyRead(20000));
+    QVERIFY(QDir::setCurrent(m_b));
+    verrou::definitAttenteMax(verrou::kStaleAutreMs + 3000);
+    QElapsedTimer t;
+    t.start();
+    QCOMPARE(SauveResult(QString(), kClasse, programme(0), "pendant"), erreur::PermissionRefusee);
+    const double vivant = t.elapsed() / 1000.0;
+    ::kill(pid_t(p.processId()), SIGKILL);
+    QVERIFY(p.waitForFinished());
+    verrou::definitAttenteMax(0);
+    t.restart();
+    QCOMPARE(SauveResult(QString(), kClasse, programme(0), "apres"), 0);
+    QVERIFY2(t.elapsed() < verrou::kStaleAutreMs + 3000, qPrintable(QString::number(t.elapsed())));
+    qInfo("tenant vivant : refusé après %.1f s ; tenant tué : écrivain de l'autre montage passé en %.1f s", vivant,
+          t.elapsed() / 1000.0);
+    QCOMPARE(litValeurs(kClasse).valeurs.value(2), QString("apres"));
+}
+
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
@@ -360,6 +282,8 @@ int main(int argc, char **argv)
         return lecteur(a[2].toInt());
     if (a.size() == 2 && a[1] == "--sans-fin")
         return sansFin();
+    if (a.size() == 3 && a[1] == "--tient")
+        return tientLeVerrou(a[2]);
     if (a.size() == 3 && a[1] == "--meurt")
         return meurtAvecLeVerrou(a[2]);
     TstVerrous t;
