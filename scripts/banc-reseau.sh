@@ -108,7 +108,7 @@ for reglage in ${BANC_REGLAGES-"dir_cache=no,attr_timeout=0,entry_timeout=0,nega
     echo "banc-reseau : sshfs ${reglage:-avec ses réglages par défaut}"
     monte "$T/a" "$reglage"
     monte "$T/b" "$reglage"
-    TREMPLIN_BANC_A="$T/a" TREMPLIN_BANC_B="$T/b" TREMPLIN_BANC_SERVEUR="$T/serveur" \
+    TREMPLIN_BANC_FUSE=1 TREMPLIN_BANC_A="$T/a" TREMPLIN_BANC_B="$T/b" TREMPLIN_BANC_SERVEUR="$T/serveur" \
         "$tst" $cas || statut=1
     demonte_tout
     find "$T/serveur" -mindepth 1 -delete

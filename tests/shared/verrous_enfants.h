@@ -188,6 +188,15 @@ void course(QObject *parent, const QStringList &ecrivains, const QStringList &le
     const QStringList fichiers{kClasse, "fin", kFichierListeElv, "temporaire"};
     for (const QString &f : fichiers)
         restes.removeOne(f);
+    // A FUSE client (sshfs) hides a file replaced while it is open there
+    // (".fuse_hidden..."), and a race of its own leaves some; the suite
+    // never makes nor removes them. Counted, not failed, under the rig.
+    if (qEnvironmentVariableIsSet("TREMPLIN_BANC_FUSE")) {
+        const QStringList caches = restes.filter(QRegularExpression("^\\.fuse_hidden"));
+        qInfo("fichiers cachés du client sshfs : %d", int(caches.size()));
+        for (const QString &f : caches)
+            restes.removeOne(f);
+    }
     QVERIFY2(restes.isEmpty(), qPrintable(QString("%1 restes : %2").arg(restes.size()).arg(restes.mid(0, 12).join(' '))));
 }
 } // namespace
