@@ -12,13 +12,13 @@ tests=ON
 # Build tools, Qt (with SVG for the class pictures) and its French
 # translations, the fonts the pages use, the speller and the conjugator
 # that the dictation compiler runs at build time; for the tests, the PDF
-# text reader and the package test's tools (dpkg-dev makes the package,
+# text reader, the network rig's SSH server and sshfs, and the package test's tools (dpkg-dev makes the package,
 # lintian, appstream and desktop-file-utils check it).
 . "$racine/scripts/paquets.sh"
 installe_paquets cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev qt6-translations-l10n \
     fonts-liberation fonts-dejavu-core hunspell hunspell-fr verbiste
 if [ $tests = ON ]; then
-    installe_paquets dpkg-dev poppler-utils lintian appstream desktop-file-utils
+    installe_paquets dpkg-dev poppler-utils sshfs openssh-server lintian appstream desktop-file-utils
 fi
 
 cmake -S "$racine" -B "$racine/build" -DCMAKE_BUILD_TYPE=Release -DTREMPLIN_TESTS=$tests >/dev/null

@@ -151,7 +151,9 @@ int litEleveActif()
     QString nom, code;
     if (!r.lit(nom))
         return r.erreur();
-    etat().nomEleve = nom;
+    // A name that registration refuses (a path, a name leading out of the
+    // class folder) is no pupil: the go button then asks for one.
+    etat().nomEleve = refusNomEleve(nom).isEmpty() ? nom : QString();
     if (!r.lit(code))
         return r.erreur();
     etat().codeEleve = code;

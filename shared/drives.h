@@ -22,6 +22,9 @@ constexpr int DisqueNonPret = 71;
 constexpr int AccesRefuse = 75;
 constexpr int CheminIntrouvable = 76;
 constexpr int ErreurES = 57;
+// A file larger than any program of the suite reads (a settings file
+// with a line of megabytes): refused at once instead of parsed.
+constexpr int FichierTropGrand = 14;
 }
 
 namespace lecteurs {

@@ -2,21 +2,21 @@
 
 #include "classe.h"
 #include "codepage.h"
+#include "linefile_dossier.h"
 #include "linefile_verrou.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
-#include <QSaveFile>
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace cadre {
 namespace {
-
-const QString kSuffixeVerrou = QStringLiteral(".verrou");
 
 QString &dernierOccupe()
 {
@@ -24,7 +24,6 @@ QString &dernierOccupe()
     return s;
 }
 
-void noteOccupe(const QString &chemin) { dernierOccupe() = QFileInfo(chemin).fileName(); }
 // A text where a whole number is expected.
 constexpr int kTypeIncorrect = 13;
 
@@ -44,83 +43,90 @@ bool demandeGuillemets(const QByteArray &v)
     return v.contains(',') || v.contains('\r') || v.contains('\n');
 }
 
-// Error number of a failed open.
-int erreurOuverture(const QString &chemin, QFileDevice::FileError e)
-{
-    const QFileInfo fi(chemin);
-    if (!fi.dir().exists())
-        return erreur::CheminIntrouvable;
-    if (e == QFileDevice::OpenError && !fi.exists())
-        return erreur::FichierIntrouvable;
-    if (e == QFileDevice::PermissionsError || (fi.exists() && !fi.isReadable()))
-        return erreur::AccesRefuse;
-    if (!fi.exists())
-        return erreur::FichierIntrouvable;
-    return erreur::AccesRefuse;
-}
+// How long a reader tries again a file missing or refused while a writer
+// holds its lock.
+constexpr int kRepriseLectureMs = 3000;
+// How long a file missing or refused without a lock is tried again.
+constexpr int kRepriseBreveMs = 30;
 
-int litOctets(const QString &nom, QByteArray &contenu)
+int litUneFois(const QString &chemin, QByteArray &contenu)
 {
-    int err = erreur::Aucune;
-    const QString chemin = classe::cheminLecture(nom, &err);
-    if (err)
-        return err;
     QFileInfo fi(chemin);
     if (!fi.exists())
         return fi.dir().exists() ? erreur::FichierIntrouvable : erreur::CheminIntrouvable;
     if (fi.isDir())
         return erreur::AccesRefuse;
-    QFile f(chemin);
-    if (!f.open(QIODevice::ReadOnly))
-        return erreurOuverture(chemin, f.error());
-    contenu = f.readAll();
-    return erreur::Aucune;
+    return dossier::litChemin(chemin, contenu);
 }
 
-// Lock of a whole file, shared with other machines through a lock file
-// NAME.verrou beside it (see linefile_verrou.h for the rules of a stale lock).
-class Verrou {
-public:
-    explicit Verrou(const QString &chemin) : m_lock(chemin + kSuffixeVerrou)
-    {
-        m_ok = verrou::prend(m_lock, chemin + kSuffixeVerrou);
-        if (!m_ok)
-            noteOccupe(chemin);
-    }
-    bool ok() const { return m_ok; }
+} // namespace
 
-private:
-    QLockFile m_lock;
-    bool m_ok = false;
-};
-
-int ecritOctetsSansVerrou(const QString &chemin, const QByteArray &contenu)
+int litContenu(const QString &nom, QByteArray &contenu)
 {
-    // The lock of the file is held: a copy beside it is a leftover of a
-    // save that was killed.
-    verrou::retireRestes(chemin);
-    QSaveFile f(chemin);
-    f.setDirectWriteFallback(false);
-    if (!f.open(QIODevice::WriteOnly))
-        return erreurOuverture(chemin, f.error());
-    if (f.write(contenu) != contenu.size()) {
-        f.cancelWriting();
-        return erreur::DisqueSature;
+    if (!dossier::resteDansLeDossier(nom))
+        return erreur::AccesRefuse;
+    QElapsedTimer t;
+    t.start();
+    for (;;) {
+        int err = erreur::Aucune;
+        const QString chemin = classe::cheminLecture(nom, &err);
+        if (err)
+            return err;
+        const QString ici = lecteurs::chemin(nom);
+        if (chemin == ici) {
+            err = litUneFois(chemin, contenu);
+            // A network client that read the old file with the new one's
+            // length fills the rest with zeros, which no line file holds:
+            // such a read is made again.
+            const bool dechire = err == erreur::Aucune && contenu.contains('\0');
+            if (dechire && t.elapsed() < kRepriseLectureMs) {
+                QThread::msleep(5);
+                continue;
+            }
+            if (err == erreur::Aucune || err == erreur::FichierTropGrand || err == erreur::CheminIntrouvable)
+                return err;
+        }
+        // Replaced by another machine through a network mount, a file may
+        // be missing or refused for an instant (its client hides the old
+        // one first, its caches lag): it is read again for a moment, and
+        // while its writer holds the lock for longer, rather than taken as
+        // missing, or as the executables' copy.
+        const int reprise = QFileInfo::exists(ici + QStringLiteral(".verrou")) ? kRepriseLectureMs : kRepriseBreveMs;
+        if (t.elapsed() >= reprise)
+            return chemin == ici ? err : litUneFois(chemin, contenu);
+        QThread::msleep(5);
     }
-    if (!f.commit())
-        return f.error() == QFileDevice::WriteError ? erreur::DisqueSature : erreur::AccesRefuse;
-    return erreur::Aucune;
 }
 
-int resout(const QString &nom, QString &chemin)
+namespace {
+
+// The file's lock, or the error that stops the write: 70 (busy) names the
+// file for the message.
+int prendVerrou(const dossier::Cible &c, std::optional<verrou::Verrou> &v)
 {
-    int err = erreur::Aucune;
-    chemin = lecteurs::chemin(nom, &err);
-    if (err)
-        return err;
-    if (!QFileInfo(chemin).dir().exists())
-        return erreur::CheminIntrouvable;
-    return erreur::Aucune;
+    v.emplace(c.dossier, c.nom);
+    if (v->erreur() == erreur::PermissionRefusee)
+        dernierOccupe() = c.nom;
+    return v->erreur();
+}
+
+// Writes the file of `c`, its lock held: a hidden copy of it beside it is
+// a leftover of a save that was killed.
+int ecritSousVerrou(const dossier::Cible &c, const QByteArray &contenu)
+{
+    dossier::retireRestes(c.dossier, c.nom);
+    return dossier::ecrit(c.dossier, c.nom, contenu);
+}
+
+// The current content of the file of `c`, never read through a link; a
+// missing file is empty, or with `ailleurs` the one of the same name
+// beside the executables.
+int contenuActuel(const dossier::Cible &c, const QString &nom, bool ailleurs, QByteArray &contenu)
+{
+    dossier::rafraichit(c.dossier, c.nom);
+    if (dossier::sorte(c.dossier, c.nom) == dossier::Sorte::Absent)
+        return ailleurs ? litContenu(nom, contenu) : erreur::Aucune;
+    return dossier::lit(c.dossier, c.nom, contenu);
 }
 
 } // namespace
@@ -132,6 +138,8 @@ QString texteErreurEcriture(int err, const QString &fichier)
     const QString nom = fichier.isEmpty() ? fichierOccupe() : fichier;
     if (err == erreur::PermissionRefusee && !nom.isEmpty())
         return QStringLiteral("Le fichier « %1 » est occupé par un autre ordinateur.").arg(nom);
+    if ((err == erreur::AccesRefuse || err == erreur::FichierTropGrand) && !dossier::dernierRefus().isEmpty())
+        return dossier::dernierRefus();
     if (err == erreur::DisqueNonPret)
         return QStringLiteral("La disquette n'est pas dans le lecteur.");
     if (err == erreur::DisqueSature)
@@ -209,7 +217,7 @@ Lecture litValeurs(const QString &nom)
 {
     Lecture l;
     QByteArray contenu;
-    l.erreur = litOctets(nom, contenu);
+    l.erreur = litContenu(nom, contenu);
     if (l.ok())
         l.valeurs = decoupeValeurs(contenu);
     return l;
@@ -219,7 +227,7 @@ Lecture litLignes(const QString &nom)
 {
     Lecture l;
     QByteArray contenu;
-    l.erreur = litOctets(nom, contenu);
+    l.erreur = litContenu(nom, contenu);
     if (!l.ok())
         return l;
     int debut = 0;
@@ -286,39 +294,37 @@ bool LecteurValeurs::litEntier(int &valeur)
 
 int ecritTout(const QString &nom, const QStringList &valeurs)
 {
-    QString chemin;
-    if (int err = resout(nom, chemin))
+    dossier::oublieRefus();
+    const dossier::Cible c = dossier::ouvre(nom);
+    if (c.erreur)
+        return c.erreur;
+    std::optional<verrou::Verrou> v;
+    if (int err = prendVerrou(c, v))
         return err;
-    Verrou verrou(chemin);
-    if (!verrou.ok())
-        return erreur::PermissionRefusee;
-    return ecritOctetsSansVerrou(chemin, composeValeurs(valeurs));
+    return ecritSousVerrou(c, composeValeurs(valeurs));
 }
 
 int ajoute(const QString &nom, const QStringList &valeurs)
 {
-    QString chemin;
-    if (int err = resout(nom, chemin))
+    dossier::oublieRefus();
+    const dossier::Cible c = dossier::ouvre(nom);
+    if (c.erreur)
+        return c.erreur;
+    std::optional<verrou::Verrou> v;
+    if (int err = prendVerrou(c, v))
         return err;
-    Verrou verrou(chemin);
-    if (!verrou.ok())
-        return erreur::PermissionRefusee;
     // The old content and the new values are written beside the file and
     // renamed over it, as a whole write is: a reader that does not take the
     // lock sees the file before or after the append, never a record cut at
     // a page boundary of a write in progress, nor one cut by a power failure.
     QByteArray contenu;
-    if (QFileInfo::exists(chemin)) {
-        QFile f(chemin);
-        if (!f.open(QIODevice::ReadOnly))
-            return erreurOuverture(chemin, f.error());
-        contenu = f.readAll();
-    }
+    if (int err = contenuActuel(c, nom, false, contenu))
+        return err;
     // A last line written by hand without its line end keeps its value.
     if (!contenu.isEmpty() && !contenu.endsWith('\n') && !contenu.endsWith('\r'))
         contenu.append("\r\n");
     contenu.append(composeValeurs(valeurs));
-    return ecritOctetsSansVerrou(chemin, contenu);
+    return ecritSousVerrou(c, contenu);
 }
 
 int creeVide(const QString &nom) { return ecritTout(nom, {}); }
@@ -332,46 +338,44 @@ bool existe(const QString &nom)
 
 int efface(const QString &nom)
 {
-    int err = erreur::Aucune;
-    const QString chemin = lecteurs::chemin(nom, &err);
-    if (err)
-        return err;
-    QFileInfo fi(chemin);
-    if (!fi.exists() && !fi.isSymLink())
+    dossier::oublieRefus();
+    const dossier::Cible c = dossier::ouvre(nom);
+    if (c.erreur)
+        return c.erreur == erreur::CheminIntrouvable ? erreur::FichierIntrouvable : c.erreur;
+    if (dossier::sorte(c.dossier, c.nom) == dossier::Sorte::Absent)
         return erreur::FichierIntrouvable;
-    if (!QFile::remove(chemin))
-        return erreur::AccesRefuse;
-    return erreur::Aucune;
+    return dossier::retire(c.dossier, c.nom) ? erreur::AccesRefuse : erreur::Aucune;
 }
 
 int reecrit(const QString &nom, const std::function<QStringList(const QStringList &)> &change)
 {
-    QString chemin;
-    if (int err = resout(nom, chemin))
+    dossier::oublieRefus();
+    const dossier::Cible c = dossier::ouvre(nom);
+    if (c.erreur)
+        return c.erreur;
+    std::optional<verrou::Verrou> v;
+    if (int err = prendVerrou(c, v))
         return err;
-    Verrou verrou(chemin);
-    if (!verrou.ok())
-        return erreur::PermissionRefusee;
     QByteArray contenu;
-    if (int err = litOctets(nom, contenu))
+    if (int err = contenuActuel(c, nom, true, contenu))
         return err;
     const QStringList nouvelles = change(decoupeValeurs(contenu));
     // The scratch copy first, then the file itself from that copy. The
     // scratch file is shared by every rewrite of the folder: its lock is
     // held until the copy is read back, so that another machine's rewrite
     // cannot slip its own content in between.
-    QString cheminBrouillon;
-    if (int err = resout(kBrouillon, cheminBrouillon))
+    const dossier::Cible b = dossier::ouvre(kBrouillon);
+    if (b.erreur)
+        return b.erreur;
+    std::optional<verrou::Verrou> vb;
+    if (int err = prendVerrou(b, vb))
         return err;
-    Verrou verrouBrouillon(cheminBrouillon);
-    if (!verrouBrouillon.ok())
-        return erreur::PermissionRefusee;
-    if (int err = ecritOctetsSansVerrou(cheminBrouillon, composeValeurs(nouvelles)))
+    if (int err = ecritSousVerrou(b, composeValeurs(nouvelles)))
         return err;
     QByteArray copie;
-    if (int err = litOctets(kBrouillon, copie))
+    if (int err = dossier::lit(b.dossier, b.nom, copie))
         return err;
-    return ecritOctetsSansVerrou(chemin, composeValeurs(decoupeValeurs(copie)));
+    return ecritSousVerrou(c, composeValeurs(decoupeValeurs(copie)));
 }
 
 } // namespace cadre

@@ -5,6 +5,9 @@
 // whole file. A whole write and an append replace the old content in one
 // step (written beside, then renamed), so an interrupted write never leaves
 // a file cut and a reader without the lock never sees half a write.
+// Every write stays in the class folder (or drive A's): no name leading out
+// of it, no write through a symbolic link (see linefile_dossier.h); every
+// read is bounded (a file of megabytes is refused with error 14).
 #pragma once
 
 #include "drives.h"
@@ -34,6 +37,9 @@ struct Lecture {
 Lecture litValeurs(const QString &nom);
 // Reads the lines of a file as they are (for files read line by line).
 Lecture litLignes(const QString &nom);
+// The bytes of a file, as every reader above gets them (bounded; a file
+// being replaced through a network mount read again until it is whole).
+int litContenu(const QString &nom, QByteArray &contenu);
 
 // Reads the values of a file one after another; reading past the last
 // value is error 62.
@@ -67,7 +73,8 @@ int reecrit(const QString &nom, const std::function<QStringList(const QStringLis
 // The name of the last file whose lock stayed busy (error 70).
 QString fichierOccupe();
 // A failed write told in French: error 70 says which file is busy (the
-// one given, or else fichierOccupe()).
+// one given, or else fichierOccupe()); error 75 or 14 gives the reason of a
+// refusal (a link, a name leading out of the folder, a file too large).
 QString texteErreurEcriture(int err, const QString &fichier = QString());
 
 // Name of the scratch file.

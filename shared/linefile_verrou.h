@@ -1,41 +1,83 @@
 // The lock files NAME.verrou of the line files, shared by the machines of a
-// classroom that work in one folder.
+// classroom that work in one folder, each through its own network mount.
 //
-// Taking a lock: short tries 2 to 12 ms apart (random, so that eight
-// machines that missed it together do not come back together), for at
-// most kAttenteMaxMs; then the write is refused (error 70).
+// Taking a lock: the lock's content (process, program, machine, a token of
+// its own and a counter) is written to a hidden copy ".NAME.verrou.tremplin-
+// XXXXXX", then linked to NAME.verrou, which fails while NAME.verrou
+// exists: the lock appears whole or not at all. Where the folder has no
+// hard links, NAME.verrou is created exclusively and then filled. A failed
+// try, whatever the reason given (a network file system may say "permission
+// denied" for "exists"), is "busy": the copy was just written, so the
+// folder is writable. Tries come 2 to 12 ms apart (random, so that eight
+// machines that missed it together do not come back together), for at most
+// attenteMax(); then the write is refused (error 70).
 //
-// A lock file is stale, and removed at once, when it
-//   - names a process of this machine that is no longer running;
-//   - is empty and older than half a second (its writer was killed
-//     between creating it and filling it, which takes microseconds);
-//   - is an empty folder (a lock file is never a folder);
-// and, when it names another machine, once it is kStaleAutreMs old (a
-// write holds its lock for milliseconds; a machine switched off mid-save
-// blocks the file that long, then no longer).
+// While it holds the lock, the holder rewrites the counter every
+// kRafraichissementMs, in place. A lock is stale when
+//   - it names a process of this machine that is no longer running;
+//   - its content has not changed for delaiPerime(), as measured by the
+//     waiter's own clock (never by file times, which a network file system
+//     keeps to the second, nor by the holder's clock); an empty one for
+//     kAgeVideMs;
+//   - it is an empty folder or a symbolic link (a lock is never either).
+// A stale lock is removed under the guard ".NAME.verrou.retrait" after its
+// content is read again, so that two waiters never remove a lock just
+// taken. Nothing relies on flock/fcntl locks, which machines do not share,
+// and no file is removed while this process holds it open.
 #pragma once
 
+#include "linefile_dossier.h"
+
+#include <QByteArray>
 #include <QString>
 
-class QLockFile;
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 namespace cadre::verrou {
 
 constexpr int kAttenteMaxMs = 15000;
 constexpr int kStaleAutreMs = 10000;
 constexpr int kAgeVideMs = 500;
+constexpr int kRafraichissementMs = 1000;
 
 // The longest wait for a busy lock (kAttenteMaxMs unless changed; tests
 // shorten it; 0 or less restores it).
 int attenteMax();
 void definitAttenteMax(int ms);
+// How long an unchanged lock is honoured (kStaleAutreMs unless changed).
+int delaiPerime();
+void definitDelaiPerime(int ms);
 
-// Takes `lock` (whose file is `fichier`), removing a stale lock file on
-// the way. False when it stayed busy for kAttenteMaxMs, or when it cannot
-// be taken at all (a folder in its place, a folder without write access).
-bool prend(QLockFile &lock, const QString &fichier);
+// The lock of the file NAME of an open folder, held from construction (when
+// ok()) to destruction.
+class Verrou {
+public:
+    Verrou(const dossier::Dossier &d, const QString &nom);
+    ~Verrou();
+    Verrou(const Verrou &) = delete;
+    Verrou &operator=(const Verrou &) = delete;
+    // 0 when held; 70 when it stayed busy; another error when the folder
+    // cannot take a lock at all.
+    int erreur() const { return m_erreur; }
+    bool ok() const { return m_erreur == 0; }
 
-// Removes, beside `chemin`, the copies "NAME.XXXXXX" left by a save that
-// was killed. Called with the lock of `chemin` held.
-void retireRestes(const QString &chemin);
+private:
+    int prend();
+    bool essaie(const QString &copie);
+    void retirePerime(const QString &copie, const QByteArray &juge);
+    QByteArray contenu() const;
+    void rafraichit();
+
+    const dossier::Dossier &m_dossier;
+    QString m_fichier;
+    QByteArray m_jeton;
+    quint32 m_compteur = 0;
+    int m_erreur = 0;
+    std::thread m_veille;
+    std::mutex m_mutex;
+    std::condition_variable m_fin;
+    bool m_arret = false;
+};
 }

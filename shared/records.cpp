@@ -1,6 +1,7 @@
 #include "records.h"
 
 #include "linefile.h"
+#include "linefile_dossier.h"
 #include "platform.h"
 
 #include <QDir>
@@ -21,11 +22,11 @@ QString fichierElvActif(const QString &prefixe)
 {
     if (prefixe == QLatin1String("a:"))
         return prefixe + kFichierElvActif;
-    const QString dossier = kDossierPostes + QLatin1Char('/') + plateforme::nomPoste();
-    const QString nom = QStringLiteral("c:") + dossier + QLatin1Char('/') + kFichierElvActif;
+    const QString poste = kDossierPostes + QLatin1Char('/') + plateforme::nomPoste();
+    const QString nom = QStringLiteral("c:") + poste + QLatin1Char('/') + kFichierElvActif;
     if (!existe(nom)) {
         const Lecture installe = litValeurs(QStringLiteral("c:") + kFichierElvActif);
-        if (installe.ok() && QDir::current().mkpath(dossier)) {
+        if (installe.ok() && dossier::creeDossiers(QStringLiteral("c:") + poste) == 0) {
             QStringList v = installe.valeurs;
             if (v.size() >= 3)
                 v[2] = QStringLiteral("0");
@@ -105,7 +106,8 @@ int SauveResult(const QString &prefixe, const QString &fichierRes, const QString
     if (err)
         return err;
     if (prefixe == QLatin1String("a:") && lecteurs::surLecteurA(fichierRes)) {
-        QDir().mkpath(QDir::current().filePath(kDossierCopiesDisquette));
+        if (const int err = dossier::creeDossiers(QStringLiteral("c:") + kDossierCopiesDisquette))
+            return err;
         return ecritTout(nomCopieDisquette(fichierRes), ecrites);
     }
     return erreur::Aucune;

@@ -2,11 +2,11 @@
 // crash, many writers at once on one folder, writers killed mid-save.
 #include "fakes.h"
 #include "linefile.h"
+#include "linefile_dossier.h"
 #include "linefile_verrou.h"
 #include "records.h"
 
 #include <QElapsedTimer>
-#include <QLockFile>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QThread>
@@ -18,105 +18,35 @@
 
 using namespace cadre;
 
-namespace {
-const QString kClasse = QStringLiteral("classe.res");
-
-QString programme(int id) { return QStringLiteral("P%1").arg(id); }
-
-// Sets a file's modification time `ms` milliseconds back.
-void vieillit(const QString &chemin, int ms)
-{
-    QFile f(chemin);
-    QVERIFY(f.open(QIODevice::ReadWrite));
-    QVERIFY(f.setFileTime(QDateTime::currentDateTime().addMSecs(-ms), QFileDevice::FileModificationTime));
-}
-
-// --- Work of the child processes -----------------------------------------
-
-// 2 appends of a pupil to the list for each rewrite of its own section of
-// the shared results file, `n` rewrites in all.
-int ecrivain(int id, int n)
-{
-    for (int k = 0; k < n; ++k) {
-        for (int j = 0; j < 2; ++j) {
-            const QString nom = QStringLiteral("E%1-%2").arg(id).arg(2 * k + j);
-            if (ajoute(kFichierListeElv, {nom, QStringLiteral("code") + nom}) != 0)
-                return 2;
-        }
-        if (SauveResult(QString(), kClasse, programme(id), QStringLiteral("v%1").arg(k)) != 0)
-            return 3;
-    }
-    return 0;
-}
-
-// Reads both files until the file "fin" appears; any read that is not a
-// whole file (a pair cut, a line cut, a section missing) fails.
-int lecteur(int ecrivains)
-{
-    int lectures = 0;
-    while (!QFile::exists(QStringLiteral("fin"))) {
-        const QByteArray brut = [] {
-            QFile f(kFichierListeElv);
-            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-        }();
-        if (!brut.isEmpty() && !brut.endsWith("\r\n"))
-            return 4;
-        const QStringList l = decoupeValeurs(brut);
-        if (l.size() % 2 != 0)
-            return 5;
-        for (int i = 0; i < l.size(); i += 2)
-            if (l[i + 1] != QStringLiteral("code") + l[i])
-                return 6;
-        const Lecture c = litValeurs(kClasse);
-        if (!c.ok() || c.valeurs.size() != 3 * ecrivains)
-            return 7;
-        ++lectures;
-    }
-    return lectures > 0 ? 0 : 8;
-}
-
-// Rewrites and appends without end, until killed.
-int sansFin()
-{
-    std::fputs("pret\n", stdout);
-    std::fflush(stdout);
-    for (int k = 0;; ++k) {
-        SauveResult(QString(), kClasse, programme(0), QStringLiteral("v%1").arg(k));
-        ajoute(kFichierListeElv, {QStringLiteral("E%1").arg(k), QStringLiteral("codeE%1").arg(k)});
-        CorrSyst(kClasse, 2, QStringLiteral("v%1").arg(k));
-    }
-}
-
-// Takes the lock of `fichier` and dies holding it.
-int meurtAvecLeVerrou(const QString &fichier)
-{
-    QLockFile *l = new QLockFile(fichier + QStringLiteral(".verrou"));
-    if (!l->tryLock(0))
-        return 2;
-    std::_Exit(0);
-}
-
-QProcess *lance(QObject *parent, const QString &dossier, const QStringList &args)
-{
-    auto *p = new QProcess(parent);
-    p->setWorkingDirectory(dossier);
-    p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    p->start(QCoreApplication::applicationFilePath(), args);
-    return p;
-}
-} // namespace
+#include "verrous_enfants.h"
 
 class TstVerrous : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { verrou::definitAttenteMax(0); }
+    void cleanup()
+    {
+        QDir::setCurrent(m_ancien);
+        verrou::definitAttenteMax(0);
+        verrou::definitDelaiPerime(0);
+    }
     void verrouPerime_data();
     void verrouPerime();
     void verrouOccupe_data();
     void verrouOccupe();
+    void restesDUneSauvegardeTuee_data();
     void restesDUneSauvegardeTuee();
     void plusieursProcessus();
     void processusTues();
+    void deuxMontages();
+    void tenantTueSurUnMontage();
+
+private:
+    // The two mounts of one server folder made by scripts/banc-reseau.sh,
+    // and the server folder itself; empty without the rig.
+    QString m_a = qEnvironmentVariable("TREMPLIN_BANC_A");
+    QString m_b = qEnvironmentVariable("TREMPLIN_BANC_B");
+    QString m_serveur = qEnvironmentVariable("TREMPLIN_BANC_SERVEUR");
+    QString m_ancien = QDir::currentPath();
 };
 
 void TstVerrous::verrouPerime_data()
@@ -130,25 +60,35 @@ void TstVerrous::verrouPerime_data()
     QTest::newRow("processus mort") << "mort" << "PAUL.res";
     QTest::newRow("processus mort sur temporaire") << "mort" << "temporaire";
     QTest::newRow("dossier vide") << "dossier" << "PAUL.res";
+    QTest::newRow("lien") << "lien" << "PAUL.res";
 }
 
 void TstVerrous::verrouPerime()
 {
     // The next writer goes through within a second.
+    // A lock is judged by how long the waiter sees it unchanged, never by
+    // its file time: an old time alone (a clock ahead, a second-grained
+    // network file system) does not make it stale.
     QFETCH(QString, sorte);
     QFETCH(QString, fichier);
     tests::Installation inst;
+    verrou::definitDelaiPerime(400);
     inst.ecritValeurs("PAUL.res", {kMarqueSection, "BAHUTEX", "A"});
     const QString verrou = fichier + ".verrou";
+    int auMoins = 0;
     if (sorte == "vide") {
         inst.ecrit(verrou, QByteArray());
-        vieillit(verrou, verrou::kAgeVideMs + 100);
+        auMoins = verrou::kAgeVideMs;
     } else if (sorte == "autre") {
         inst.ecrit(verrou, "4242\nbahutex\nautre-poste\n");
-        vieillit(verrou, verrou::kStaleAutreMs + 1000);
+        vieillit(verrou, 3600 * 1000);
+        auMoins = 400;
+    } else if (sorte == "lien") {
+        QVERIFY(QFile::link("ailleurs", verrou));
     } else if (sorte == "mort") {
         QProcess p;
-        p.start(QCoreApplication::applicationFilePath(), {"--meurt", QDir(inst.chemin()).filePath(fichier)});
+        p.setWorkingDirectory(inst.chemin());
+        p.start(QCoreApplication::applicationFilePath(), {"--meurt", fichier});
         QVERIFY(p.waitForFinished(20000));
         QCOMPARE(p.exitCode(), 0);
         QVERIFY(QFileInfo(verrou).size() > 0);
@@ -158,9 +98,12 @@ void TstVerrous::verrouPerime()
     QElapsedTimer t;
     t.start();
     QCOMPARE(SauveResult(QString(), "PAUL.res", "BAHUTEX", "B"), 0);
-    QVERIFY2(t.elapsed() < 1000, qPrintable(QString::number(t.elapsed())));
+    QVERIFY2(t.elapsed() >= auMoins && t.elapsed() < auMoins + 1000, qPrintable(QString::number(t.elapsed())));
     QCOMPARE(litValeurs("PAUL.res").valeurs, (QStringList{kMarqueSection, "BAHUTEX", "B"}));
-    QVERIFY(!QFileInfo::exists(verrou));
+    QVERIFY(!QFileInfo(verrou).exists() && !QFileInfo(verrou).isSymLink());
+    // Nothing is left beside the files but the files themselves.
+    const QStringList reste = QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    QCOMPARE(reste, (QStringList{"PAUL.res", "temporaire"}));
 }
 
 void TstVerrous::verrouOccupe_data()
@@ -191,23 +134,44 @@ void TstVerrous::verrouOccupe()
     QCOMPARE(ajoute("PAUL.res", {"x"}), erreur::PermissionRefusee);
 }
 
+void TstVerrous::restesDUneSauvegardeTuee_data()
+{
+    // A file beside the one written many times: only the hidden copies of
+    // the suite's own form go; any name a person may give a file stays.
+    QTest::addColumn<QString>("fichier");
+    QTest::addColumn<QString>("voisin");
+    QTest::addColumn<bool>("retire");
+    QTest::newRow("sauvegarde .backup") << "ELEVE.res" << "ELEVE.res.backup" << false;
+    QTest::newRow("sauvegarde .copie1") << "ELEVE.res" << "ELEVE.res.copie1" << false;
+    QTest::newRow("sauvegarde de systeme.mza") << "systeme.mza" << "systeme.mza.backup" << false;
+    QTest::newRow("six lettres apres le nom") << "ELEVE.res" << "ELEVE.res.AbCdEf" << false;
+    QTest::newRow("cachee sans la marque") << "ELEVE.res" << ".ELEVE.res.AbCdEf" << false;
+    QTest::newRow("copie d'un autre fichier") << "ELEVE.res" << ".LEA.res.tremplin-AbCd12" << false;
+    QTest::newRow("sept signes") << "ELEVE.res" << ".ELEVE.res.tremplin-AbCd123" << false;
+    QTest::newRow("copie d'une sauvegarde tuee") << "ELEVE.res" << ".ELEVE.res.tremplin-AbCd12" << true;
+    QTest::newRow("copie de temporaire") << "ELEVE.res" << ".temporaire.tremplin-XyZ789" << true;
+    QTest::newRow("nom a crochets") << "A[1].res" << ".A[1].res.tremplin-QwErTy" << true;
+    QTest::newRow("copie de systeme.mza") << "systeme.mza" << ".systeme.mza.tremplin-0a1B2c" << true;
+}
+
 void TstVerrous::restesDUneSauvegardeTuee()
 {
-    // Copies "NAME.XXXXXX" of a killed save go at the next write of NAME;
-    // other files stay.
+    QFETCH(QString, fichier);
+    QFETCH(QString, voisin);
+    QFETCH(bool, retire);
     tests::Installation inst;
-    inst.ecritValeurs("PAUL.res", {kMarqueSection, "BAHUTEX", "A"});
-    inst.ecritValeurs("A[1].res", {kMarqueSection, "BAHUTEX", "A"});
-    const QStringList restes{"PAUL.res.AbCdEf", "temporaire.XyZabc", "A[1].res.QwErTy"};
-    const QStringList autres{"PAUL.res.ab", "PAUL.res.AbCdEfG", "LEA.res.AbCdEf", "PAUL.resAbCdEfg"};
-    for (const QString &f : restes + autres)
-        inst.ecrit(f, "RESULT");
-    QCOMPARE(SauveResult(QString(), "PAUL.res", "BAHUTEX", "B"), 0);
-    QCOMPARE(ecritTout("A[1].res", {"x"}), 0);
-    for (const QString &f : restes)
-        QVERIFY2(!inst.existe(f), qPrintable(f));
-    for (const QString &f : autres)
-        QVERIFY2(inst.existe(f), qPrintable(f));
+    inst.ecritValeurs(fichier, {kMarqueSection, "BAHUTEX", "A"});
+    inst.ecrit(voisin, "RESULT\r\nsauvegarde\r\n");
+    for (int i = 0; i < 5; ++i) {
+        QCOMPARE(SauveResult(QString(), fichier, "BAHUTEX", QString::number(i)), 0);
+        QCOMPARE(ajoute(fichier, {"x"}), 0);
+        QCOMPARE(CorrSyst(fichier, 3, "y"), 0);
+        QCOMPARE(ecritTout(fichier, {kMarqueSection, "BAHUTEX", "B"}), 0);
+    }
+    QCOMPARE(inst.existe(voisin), !retire);
+    if (!retire)
+        QCOMPARE(inst.lit(voisin), QByteArray("RESULT\r\nsauvegarde\r\n"));
+    QCOMPARE(litValeurs(fichier).valeurs, (QStringList{kMarqueSection, "BAHUTEX", "B"}));
 }
 
 void TstVerrous::plusieursProcessus()
@@ -215,51 +179,8 @@ void TstVerrous::plusieursProcessus()
     // 8 machines each register 200 pupils and rewrite their own section
     // 100 times, in one folder, while 2 others keep reading: nothing is
     // refused, nothing lost, no read sees half a write.
-    const int ecrivains = 8;
-    const int reecritures = 100;
     tests::Installation inst;
-    QStringList sections;
-    for (int id = 0; id < ecrivains; ++id)
-        sections << kMarqueSection << programme(id) << "debut";
-    inst.ecritValeurs(kClasse, sections);
-    inst.ecrit(kFichierListeElv, QByteArray());
-
-    QElapsedTimer t;
-    t.start();
-    QList<QProcess *> lecteurs, enfants;
-    for (int i = 0; i < 2; ++i)
-        lecteurs << lance(this, inst.chemin(), {"--lecteur", QString::number(ecrivains)});
-    for (int id = 0; id < ecrivains; ++id)
-        enfants << lance(this, inst.chemin(), {"--ecrivain", QString::number(id), QString::number(reecritures)});
-    for (QProcess *p : enfants) {
-        QVERIFY(p->waitForFinished(600000));
-        QCOMPARE(p->exitStatus(), QProcess::NormalExit);
-        QCOMPARE(p->exitCode(), 0);
-    }
-    inst.ecrit("fin", QByteArray());
-    for (QProcess *p : lecteurs) {
-        QVERIFY(p->waitForFinished(60000));
-        QCOMPARE(p->exitCode(), 0);
-    }
-    qInfo("%d processus x %d inscriptions et %d réécritures, 2 lecteurs : %.1f s", ecrivains, 2 * reecritures,
-          reecritures, t.elapsed() / 1000.0);
-    qDeleteAll(enfants + lecteurs);
-
-    // Every registration, once, each process's in its order.
-    const QStringList l = litValeurs(kFichierListeElv).valeurs;
-    QCOMPARE(l.size(), 2 * ecrivains * 2 * reecritures);
-    QList<int> suivant(ecrivains, 0);
-    for (int i = 0; i < l.size(); i += 2) {
-        const QStringList parts = l[i].mid(1).split('-');
-        const int id = parts.value(0).toInt();
-        QCOMPARE(parts.value(1).toInt(), suivant[id]++);
-        QCOMPARE(l[i + 1], "code" + l[i]);
-    }
-    // Each section holds its last rewrite.
-    QStringList attendu;
-    for (int id = 0; id < ecrivains; ++id)
-        attendu << kMarqueSection << programme(id) << QStringLiteral("v%1").arg(reecritures - 1);
-    QCOMPARE(litValeurs(kClasse).valeurs, attendu);
+    course(this, QStringList(8, inst.chemin()), QStringList(2, inst.chemin()), inst.chemin());
 }
 
 void TstVerrous::processusTues()
@@ -301,11 +222,54 @@ void TstVerrous::processusTues()
         bloquesPlusDe100ms += t.elapsed() > 100;
         QCOMPARE(litValeurs(kClasse).valeurs.value(2), QString("apres"));
         // No copy of a killed save is left beside the files just written.
-        const QStringList restes = QDir().entryList({"classe.res.??????", "temporaire.??????"}, QDir::Files);
+        const QStringList restes = QDir().entryList({".classe.res.tremplin-*", ".temporaire.tremplin-*"},
+                                                    QDir::Files | QDir::Hidden);
         QVERIFY2(restes.isEmpty(), qPrintable(restes.join(' ')));
     }
     qInfo("%d exécutions tuées : %.1f s, écrivain suivant au-delà de 100 ms : %d fois", executions,
           total.elapsed() / 1000.0, bloquesPlusDe100ms);
+}
+
+void TstVerrous::deuxMontages()
+{
+    // Two machines, each its own network mount of the folder: 4 writers and
+    // 2 readers through each.
+    if (m_a.isEmpty() || m_b.isEmpty() || m_serveur.isEmpty())
+        QSKIP("Sans les deux montages réseau du banc (scripts/banc-reseau.sh).");
+    course(this, {m_a, m_b, m_a, m_b, m_a, m_b, m_a, m_b}, {m_a, m_b, m_a, m_b}, m_serveur);
+}
+
+void TstVerrous::tenantTueSurUnMontage()
+{
+    // A machine holds a lock through mount A: alive, it keeps it past the
+    // stale delay; killed, a writer through mount B goes through once the
+    // lock has stayed unchanged for that delay.
+    if (m_a.isEmpty() || m_b.isEmpty())
+        QSKIP("Sans les deux montages réseau du banc (scripts/banc-reseau.sh).");
+    QVERIFY(QDir::setCurrent(m_a));
+    QCOMPARE(ecritTout(kClasse, {kMarqueSection, programme(0), "debut"}), 0);
+    QProcess p;
+    p.setWorkingDirectory(m_a);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("TREMPLIN_POSTE", "poste-a");
+    p.setProcessEnvironment(env);
+    p.start(QCoreApplication::applicationFilePath(), {"--tient", kClasse});
+    QVERIFY(p.waitForReadyRead(20000));
+    QVERIFY(QDir::setCurrent(m_b));
+    verrou::definitAttenteMax(verrou::kStaleAutreMs + 3000);
+    QElapsedTimer t;
+    t.start();
+    QCOMPARE(SauveResult(QString(), kClasse, programme(0), "pendant"), erreur::PermissionRefusee);
+    const double vivant = t.elapsed() / 1000.0;
+    ::kill(pid_t(p.processId()), SIGKILL);
+    QVERIFY(p.waitForFinished());
+    verrou::definitAttenteMax(0);
+    t.restart();
+    QCOMPARE(SauveResult(QString(), kClasse, programme(0), "apres"), 0);
+    QVERIFY2(t.elapsed() < verrou::kStaleAutreMs + 3000, qPrintable(QString::number(t.elapsed())));
+    qInfo("tenant vivant : refusé après %.1f s ; tenant tué : écrivain de l'autre montage passé en %.1f s", vivant,
+          t.elapsed() / 1000.0);
+    QCOMPARE(litValeurs(kClasse).valeurs.value(2), QString("apres"));
 }
 
 int main(int argc, char **argv)
@@ -318,6 +282,8 @@ int main(int argc, char **argv)
         return lecteur(a[2].toInt());
     if (a.size() == 2 && a[1] == "--sans-fin")
         return sansFin();
+    if (a.size() == 3 && a[1] == "--tient")
+        return tientLeVerrou(a[2]);
     if (a.size() == 3 && a[1] == "--meurt")
         return meurtAvecLeVerrou(a[2]);
     TstVerrous t;
