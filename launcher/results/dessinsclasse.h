@@ -57,6 +57,8 @@ QRectF rectVitesse(int op, int type);
 // The cell under a point: false when there is none.
 bool trouveCellule(const VueClasse &v, const Page &page, QPointF pt, int &eleve, int &colonne);
 bool trouveVitesse(QPointF pt, int &op, int &type);
+// The pupil row of the error map under a point: false when there is none.
+bool trouveEleveErreurs(const Page &page, QPointF pt, int &eleve);
 
 // Colour ramps, light to dark as the value grows 0 to 1: progress
 // (viridis, from yellow to dark blue) and errors (white to deep orange).

@@ -12,7 +12,8 @@ namespace {
 constexpr double kHautErreurs = 200;   // first pupil row of the error map
 constexpr double kLigneErreurs = 17;
 constexpr double kNomErreurs = 150;
-constexpr double kColonneErreur = (kLargeurPage - 2 * kMarge - kNomErreurs) / kCategoriesErreurs;
+constexpr double kRevisions = 170;     // last column: the revisions due
+constexpr double kColonneErreur = (kLargeurPage - 2 * kMarge - kNomErreurs - kRevisions) / kCategoriesErreurs;
 
 constexpr double kHautVitesses = 118;  // first row of the speed map
 constexpr double kLigneVitesse = 46;
@@ -54,6 +55,15 @@ QRectF rectTotalErreur(const Page &page, int categorie)
     return rectErreur(page, page.premier + page.nombre, categorie).translated(0, kLigneErreurs / 2);
 }
 
+bool trouveEleveErreurs(const Page &page, QPointF pt, int &eleve)
+{
+    const double y = (pt.y() - kHautErreurs) / kLigneErreurs;
+    if (page.sorte != Sorte::Erreurs || y < 0 || y >= page.nombre || pt.x() < kMarge || pt.x() > kLargeurPage - kMarge)
+        return false;
+    eleve = page.premier + int(y);
+    return true;
+}
+
 void dessineErreurs(QPainter &p, const VueClasse &v, const Page &page)
 {
     titre(p, QStringLiteral("GRAPHELO : les erreurs de dictée par sorte"),
@@ -71,6 +81,10 @@ void dessineErreurs(QPainter &p, const VueClasse &v, const Page &page)
                    elide(p, etiquette(v, k), kHautErreurs - 72));
         p.restore();
     }
+    const double xRevisions = rectErreur(page, page.premier, kCategoriesErreurs).left() + 6;
+    p.setFont(police(10, true));
+    p.drawText(QRectF(xRevisions, kHautErreurs - 22, kRevisions - 6, 20), Qt::AlignLeft | Qt::AlignBottom,
+               QStringLiteral("Révisions à faire"));
     const int maximum = maximumErreurs(v);
     for (int i = page.premier; i < page.premier + page.nombre; ++i) {
         const EleveClasse &e = v.eleves.at(i);
@@ -78,6 +92,8 @@ void dessineErreurs(QPainter &p, const VueClasse &v, const Page &page)
         p.setFont(police(10));
         const QRectF nom(kMarge, rectErreur(page, i, 0).top(), kNomErreurs - 4, kLigneErreurs);
         p.drawText(nom, Qt::AlignLeft | Qt::AlignVCenter, elide(p, e.nom, nom.width()));
+        const QRectF revisions(xRevisions, nom.top(), kRevisions - 6, kLigneErreurs);
+        p.drawText(revisions, Qt::AlignLeft | Qt::AlignVCenter, elide(p, revisionsAFaire(v, e), revisions.width()));
         for (int k = 0; k < kCategoriesErreurs; ++k) {
             const QRectF r = rectErreur(page, i, k);
             if (k >= e.erreurs.size()) {

@@ -113,6 +113,12 @@ QString PlancheClasse::texteSous(QPointF pt, bool &trouve) const
         const auto k = e.cellules.constFind(p);
         return QStringLiteral("%1, %2 : %3").arg(e.nom, p, k == e.cellules.cend() ? QStringLiteral("rien d'enregistré.") : k->detail);
     }
+    if (trouveEleveErreurs(m_pages.at(i), l, a)) {
+        trouve = true;
+        const QString r = revisionsAFaire(m_v, m_v.eleves.at(a));
+        return r.isEmpty() ? QStringLiteral("%1 : aucune révision à faire.").arg(m_v.eleves.at(a).nom)
+                           : QStringLiteral("%1, révisions à faire : %2.").arg(m_v.eleves.at(a).nom, r);
+    }
     if (m_pages.at(i).sorte == Sorte::Vitesses && trouveVitesse(l, a, b)) {
         trouve = true;
         const QStringList faibles = plusFaibles(m_v, a, b, 5);

@@ -1,7 +1,9 @@
 #include "vueclasse.h"
 
+#include "catalogue.h"
 #include "linefile.h"
 #include "records.h"
+#include "resultat.h"
 #include "sections.h"
 #include "sections_outils.h"
 
@@ -130,7 +132,20 @@ Cellule celluleFrere(const QString &programme, const QString &chaine)
     return k;
 }
 
-void ajouteEleve(VueClasse &v, const EleveLu &lu)
+// The revision exercises named by the categories that call for theirs.
+QList<int> revisionsDues(const QString &chaine, const graphelo::Donnees &d)
+{
+    QList<int> r;
+    for (int c = 1; c <= graphelo::kCategories; ++c) {
+        const int n = d.revision(c);
+        if (n >= 1 && graphelo::aReviser(chaine, d.seuils, c) && !r.contains(n))
+            r << n;
+    }
+    std::sort(r.begin(), r.end());
+    return r;
+}
+
+void ajouteEleve(VueClasse &v, const EleveLu &lu, const graphelo::Donnees &d)
 {
     EleveClasse e;
     e.nom = lu.nom;
@@ -154,6 +169,7 @@ void ajouteEleve(VueClasse &v, const EleveLu &lu)
         Cellule k = celluleDe(s.programme, c);
         if (s.programme == QLatin1String("GRAPHELO")) {
             e.erreurs = c.erreurs;
+            e.revisions = revisionsDues(s.chaine, d);
             if (v.etiquettes.isEmpty() && !c.etiquettes.isEmpty()) {
                 for (const QString &et : c.etiquettes)
                     v.etiquettes << detail::converti(et);
@@ -222,8 +238,11 @@ Cellule celluleDe(const QString &programme, const Chiffres &c)
 VueClasse construit(const QList<EleveLu> &eleves)
 {
     VueClasse v;
+    // Read once for the class; a damaged file gives the thresholds read, or none.
+    const graphelo::Donnees d = graphelo::litDonnees().donnees;
+    v.titresRevisions = graphelo::litTitres(QStringLiteral("Revisions")).titres;
     for (const EleveLu &e : eleves)
-        ajouteEleve(v, e);
+        ajouteEleve(v, e, d);
     calculeClasse(v);
     return v;
 }
@@ -250,6 +269,16 @@ VueClasse construit()
         lus.append(e);
     }
     return construit(lus);
+}
+
+QString revisionsAFaire(const VueClasse &v, const EleveClasse &e)
+{
+    QStringList l;
+    for (int n : e.revisions) {
+        const QString t = n <= v.titresRevisions.size() ? v.titresRevisions.at(n - 1).trimmed() : QString();
+        l << (t.isEmpty() ? QString::number(n) : QStringLiteral("%1 %2").arg(n).arg(t));
+    }
+    return l.join(QStringLiteral(" ; "));
 }
 
 bool inchange(const EleveClasse &e, const QDate &aujourdhui, int jours)

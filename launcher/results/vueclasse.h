@@ -33,6 +33,7 @@ struct EleveClasse {
     QDate modifie;           // last change of the results file (invalid: unknown)
     QHash<QString, Cellule> cellules; // by program name line (first section of it)
     QList<int> erreurs;      // GRAPHELO counters of the categories read (empty: none)
+    QList<int> revisions;    // GRAPHELO revision exercises due, by number, smallest first
     std::array<QList<int>, kOperations> vitesses; // PRESTIX levels (empty: none)
     bool aPrestix() const { return vitesses[0].size() == kTypesParOperation; }
 };
@@ -41,6 +42,7 @@ struct VueClasse {
     QList<EleveClasse> eleves;   // in list order
     QStringList programmes;      // columns: the four of the suite, then the others present
     QStringList etiquettes;      // GRAPHELO category labels, converted (may be fewer than 51)
+    QStringList titresRevisions; // GRAPHELO revision titles ("Revisions" of "titres.grp"), converted
     QList<int> totaux;           // per category, over the class (51 values)
     QList<int> ordreTotaux;      // category indexes (0 based), largest total first
     std::array<QList<double>, kOperations> medianes; // per type; -1 when nobody has PRESTIX
@@ -60,6 +62,11 @@ struct EleveLu {
     QDate modifie;
 };
 VueClasse construit(const QList<EleveLu> &eleves);
+
+// The revision exercises a pupil has to do, as the dictation program
+// decides them from the thresholds of "data.grp": "2 Titre ; 5 Titre"
+// (the number alone when its title is unknown); empty when none.
+QString revisionsAFaire(const VueClasse &v, const EleveClasse &e);
 
 // The cell of one program's figures.
 Cellule celluleDe(const QString &programme, const Chiffres &c);

@@ -91,10 +91,15 @@ bool bilanRevision(QString &r, int numero, const QList<int> &erreursCategorie, c
     return change;
 }
 
+bool aReviser(const QString &r, const QList<int> &seuils, int c)
+{
+    return c >= 1 && c <= 70 && c <= seuils.size() && compteur(r, c) > seuils.at(c - 1);
+}
+
 int VerifieRevision(const QString &r, const QList<int> &seuils)
 {
     for (int c = 1; c <= 70 && c <= seuils.size(); ++c) {
-        if (compteur(r, c) > seuils.at(c - 1))
+        if (aReviser(r, seuils, c))
             return c;
     }
     return 0;

@@ -48,8 +48,12 @@ void bilanTexte(QString &r, int n, int bit, const QList<Terme> &termes, const QL
 // an exercise that no category names.
 bool bilanRevision(QString &r, int numero, const QList<int> &erreursCategorie, const QList<int> &revisionDeCategorie);
 
-// VerifieRevision: the first category (1 to 70) whose counter is strictly
-// above its threshold, or 0.
+// The revision rule: category c (1 to 70) calls for its revision when its
+// counter is strictly above its threshold (a category without a threshold
+// read never does).
+bool aReviser(const QString &r, const QList<int> &seuils, int c);
+// VerifieRevision: the first category (1 to 70) that calls for its
+// revision, or 0.
 int VerifieRevision(const QString &r, const QList<int> &seuils);
 
 // Prefix of a title in the text list: "FAIT---->" or "à faire : " at

@@ -35,12 +35,32 @@ inline QString chainePrestix(int niveau, const QMap<int, int> &autres, const QSt
     return r + points;
 }
 
+// "data.grp": three labels, two revision exercises, the revision number
+// and the threshold of each category (others: none, threshold 19), 60
+// one-choice sets.
+inline QStringList donneesGrp(const QMap<int, int> &revisions, const QMap<int, int> &seuils)
+{
+    QStringList d{"3", "Accents", "Pluriel", "Conjugaison", "2", "rev1", "rev2"};
+    for (int c = 1; c <= 70; ++c)
+        d << QString::number(revisions.value(c));
+    for (int e = 1; e <= 60; ++e)
+        d << "1" << "x";
+    for (int c = 1; c <= 70; ++c)
+        d << QString::number(seuils.value(c, 19));
+    return d;
+}
+
 inline void fichiersClasse(tests::Installation &inst)
 {
-    // CE 3 texts, CM1 6, CM2 1, Sixième 2: twelve texts.
+    // CE 3 texts, CM1 6, CM2 1, Sixième 2: twelve texts; two revisions.
     inst.ecritValeurs("titres.grp", {"CoursE", "3", "Le chat", "La pluie", "Un ete", "CoursM1", "6", "M1a", "M1b",
-                                     "M1c", "M1d", "M1e", "M1f", "CoursM2", "1", "C2", "Sixieme", "2", "S1", "S2"});
-    inst.ecritValeurs("data.grp", {"3", "Accents", "Pluriel", "Conjugaison", "0"});
+                                     "M1c", "M1d", "M1e", "M1f", "CoursM2", "1", "C2", "Sixieme", "2", "S1", "S2",
+                                     "Revisions", "2", "Les accents", "Le pluriel"});
+    // Categories 1 and 2 lead to revisions 1 and 2 past 2 and 4 errors
+    // (ANNE's 5 of category 2 call for revision 2), category 3 to revision
+    // 2 past 1, category 4 names no revision, category 5 names revision 3,
+    // which has no title.
+    inst.ecritValeurs("data.grp", donneesGrp({{1, 1}, {2, 2}, {3, 2}, {5, 3}}, {{1, 2}, {2, 4}, {3, 1}, {4, 0}, {5, 0}}));
     QStringList lexo;
     for (int i = 1; i <= 20; ++i)
         lexo << QStringLiteral("Theme %1").arg(i) << "x";

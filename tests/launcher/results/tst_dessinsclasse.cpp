@@ -187,6 +187,12 @@ void TstDessinsClasse::trouve()
     QCOMPARE(op, 3);
     QCOMPARE(type, 25);
     QVERIFY(!trouveVitesse(rectVitesse(3, 25).center() + QPointF(0, 50), op, type));
+    // The error map: a pupil's row, not the totals below nor another picture.
+    const Page erreurs = pages(m_v, Sorte::Erreurs).first();
+    QVERIFY(trouveEleveErreurs(erreurs, rectErreur(erreurs, 3, 50).center(), eleve));
+    QCOMPARE(eleve, 3);
+    QVERIFY(!trouveEleveErreurs(erreurs, rectTotalErreur(erreurs, 0).center(), eleve));
+    QVERIFY(!trouveEleveErreurs(page, rectErreur(erreurs, 0, 0).center(), eleve));
 }
 
 void TstDessinsClasse::pagination()
@@ -216,7 +222,7 @@ void TstDessinsClasse::pdf()
     const QString t = pdftotext(f);
     for (const char *attendu : {"Vue de la classe : où en est chaque élève", "ANNE", "BRUNO", "CHLOE (12 j)",
                                 "DAVID (fichier absent)", "ZORB", "2-1-0-0", "R1 C1", "± ",
-                                "GRAPHELO : les erreurs de dictée par sorte", "1. Pluriel", "2. Accents",
+                                "GRAPHELO : les erreurs de dictée par sorte", "Révisions à faire", "1. Pluriel", "2. Accents",
                                 "PRESTIX : la vitesse de calcul de la classe", "Additions", "Divisions",
                                 "addition 2 (médiane 1) : BRUNO (0), ANNE (2)", "page 4/4"})
         QVERIFY2(t.contains(QString::fromUtf8(attendu)), attendu);
@@ -227,6 +233,19 @@ void TstDessinsClasse::pdf()
     QVERIFY(info.waitForFinished(30000));
     const QString i = QString::fromUtf8(info.readAllStandardOutput());
     QVERIFY2(i.contains(QStringLiteral("842 x 595 pts (A4)")), qPrintable(i));
+    // The error map (second page): ANNE's revision due at the end of her
+    // row, none on BRUNO's.
+    const QStringList lignes = t.split(u'\f').value(1).split(u'\n');
+    const auto ligne = [&](const QString &nom) {
+        for (const QString &l : lignes) {
+            if (l.trimmed().startsWith(nom))
+                return l.trimmed();
+        }
+        return QString();
+    };
+    QVERIFY2(ligne(QStringLiteral("ANNE")).endsWith(QStringLiteral("2 Le pluriel")), qPrintable(t));
+    QVERIFY2(!ligne(QStringLiteral("BRUNO")).isEmpty(), qPrintable(t));
+    QVERIFY2(!ligne(QStringLiteral("BRUNO")).contains(QStringLiteral("pluriel")), qPrintable(t));
 }
 
 QTEST_MAIN(TstDessinsClasse)

@@ -18,6 +18,8 @@ private slots:
     void cellule_data();
     void cellule();
     void classe();
+    void revisions_data();
+    void revisions();
     void inchange_data();
     void inchange();
     void mediane_data();
@@ -91,6 +93,14 @@ void TstVueClasse::classe()
     QCOMPARE(v.avis.size(), 1);
     QCOMPARE(v.avis.at(0).titre, QString("RESULTATS INTROUVABLES"));
 
+    // ANNE's 5 errors of category 2 pass its threshold (4), her 2 of
+    // category 1 only reach theirs (2); BRUNO's 3 of category 2 do not.
+    QCOMPARE(anne.revisions, QList<int>{2});
+    QCOMPARE(revisionsAFaire(v, anne), QString("2 Le pluriel"));
+    QVERIFY(v.eleves.at(1).revisions.isEmpty());
+    QCOMPARE(revisionsAFaire(v, v.eleves.at(1)), QString());
+    QVERIFY(v.eleves.at(2).revisions.isEmpty());
+
     QCOMPARE(v.etiquettes, (QStringList{"Accents", "Pluriel", "Conjugaison"}));
     QCOMPARE(v.totaux.size(), 51);
     QCOMPARE(v.totaux.mid(0, 3), (QList<int>{2, 8, 0}));
@@ -103,6 +113,39 @@ void TstVueClasse::classe()
     QCOMPARE(v.medianes[3].at(25), 1.0);
     QCOMPARE(plusFaibles(v, 0, 0, 5), (QStringList{"BRUNO (1)", "ANNE (10)"}));
     QCOMPARE(plusFaibles(v, 0, 1, 1), (QStringList{"BRUNO (0)"}));
+}
+
+void TstVueClasse::revisions_data()
+{
+    QTest::addColumn<QString>("chaine");
+    QTest::addColumn<QList<int>>("attendu");
+    QTest::addColumn<QString>("texte");
+    QTest::newRow("aucune erreur") << chaineGraphelo("", {}) << QList<int>{} << "";
+    QTest::newRow("seuil atteint, pas dépassé") << chaineGraphelo("", {{1, 2}, {2, 4}}) << QList<int>{} << "";
+    QTest::newRow("seuil dépassé") << chaineGraphelo("", {{2, 5}}) << QList<int>{2} << "2 Le pluriel";
+    QTest::newRow("deux sortes, une révision") << chaineGraphelo("", {{2, 19}, {3, 2}}) << QList<int>{2}
+                                               << "2 Le pluriel";
+    QTest::newRow("deux révisions") << chaineGraphelo("", {{2, 6}, {1, 3}}) << QList<int>{1, 2}
+                                    << "1 Les accents ; 2 Le pluriel";
+    QTest::newRow("sorte sans révision") << chaineGraphelo("", {{4, 9}}) << QList<int>{} << "";
+    QTest::newRow("révision sans titre") << chaineGraphelo("", {{5, 1}}) << QList<int>{3} << "3";
+    // A string cut before the counters: nothing is due.
+    QTest::newRow("chaîne courte") << QString("DB") << QList<int>{} << "";
+}
+
+void TstVueClasse::revisions()
+{
+    QFETCH(QString, chaine);
+    QFETCH(QList<int>, attendu);
+    QFETCH(QString, texte);
+    tests::Installation inst;
+    tests::classe::fichiersClasse(inst);
+    EleveLu lu;
+    lu.nom = QStringLiteral("EVA");
+    lu.sections.sections = {{QStringLiteral("GRAPHELO"), chaine}};
+    const VueClasse v = construit({lu});
+    QCOMPARE(v.eleves.at(0).revisions, attendu);
+    QCOMPARE(revisionsAFaire(v, v.eleves.at(0)), texte);
 }
 
 void TstVueClasse::inchange_data()

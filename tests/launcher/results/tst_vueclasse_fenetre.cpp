@@ -51,6 +51,8 @@ private slots:
     void cliqueUneCase();
     void caseSansFichier();
     void vitesses();
+    void revisions_data();
+    void revisions();
     void imprime();
 
 private:
@@ -149,6 +151,30 @@ void TstVueClasseFenetre::vitesses()
     QCOMPARE(enfant<QLabel>(f, "lblPrecision")->text(), QString("addition 1 : les plus lents : BRUNO (1), ANNE (10)"));
     QTest::mouseMove(p, p->versEcran(0, rectVitesse(0, 1).center()));
     QTRY_VERIFY(enfant<QLabel>(f, "lblPrecision")->text().startsWith("addition 2, médiane 1. Les plus lents : BRUNO (0), ANNE (2)"));
+}
+
+void TstVueClasseFenetre::revisions_data()
+{
+    QTest::addColumn<int>("eleve");
+    QTest::addColumn<QString>("texte");
+    QTest::newRow("ANNE, seuil dépassé") << 0 << "ANNE, révisions à faire : 2 Le pluriel.";
+    QTest::newRow("BRUNO, sous le seuil") << 1 << "BRUNO : aucune révision à faire.";
+}
+
+// The mouse over a pupil's row of the error map names the revisions due.
+void TstVueClasseFenetre::revisions()
+{
+    QFETCH(int, eleve);
+    QFETCH(QString, texte);
+    FenetreClasse f(construit(), {});
+    f.resize(1280, 960);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    enfant<QTabWidget>(f, "tabVues")->setCurrentIndex(1);
+    PlancheClasse *p = enfant<PlancheClasse>(f, "plancheErreurs");
+    const Page page = pages(f.vue(), Sorte::Erreurs).first();
+    QTest::mouseMove(p, p->versEcran(0, rectErreur(page, eleve, 3).center()));
+    QTRY_COMPARE(enfant<QLabel>(f, "lblPrecision")->text(), texte);
 }
 
 void TstVueClasseFenetre::imprime()
