@@ -4,6 +4,7 @@
 #include "platform_emplacement.h"
 
 #include "imprimantepage.h"
+#include "voix.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -112,6 +113,7 @@ protected:
 Emplacement<MessageBoxes, VraiesBoites> &boites() { static Emplacement<MessageBoxes, VraiesBoites> e; return e; }
 Emplacement<ScreenInfo, VraiEcran> &ecr() { static Emplacement<ScreenInfo, VraiEcran> e; return e; }
 Emplacement<PrinterPort, VraieImprimante> &impr() { static Emplacement<PrinterPort, VraieImprimante> e; return e; }
+Emplacement<SpeechEngine, voix::MoteurEspeak> &vx() { static Emplacement<SpeechEngine, voix::MoteurEspeak> e; return e; }
 
 } // namespace
 
@@ -119,10 +121,12 @@ namespace plateforme {
 MessageBoxes &messages() { return boites().get(); }
 ScreenInfo &ecran() { return ecr().get(); }
 PrinterPort &imprimante() { return impr().get(); }
+SpeechEngine &voix() { return vx().get(); }
 
 void installe(MessageBoxes *m) { boites().installe.reset(m); }
 void installe(ScreenInfo *s) { ecr().installe.reset(s); }
 void installe(PrinterPort *p) { impr().installe.reset(p); }
+void installe(SpeechEngine *v) { vx().installe.reset(v); }
 
 void reinitialise()
 {
@@ -132,6 +136,7 @@ void reinitialise()
     installe(static_cast<RandomSource *>(nullptr));
     installe(static_cast<ScreenInfo *>(nullptr));
     installe(static_cast<PrinterPort *>(nullptr));
+    installe(static_cast<SpeechEngine *>(nullptr));
 }
 
 } // namespace plateforme
