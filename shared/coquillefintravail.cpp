@@ -27,6 +27,9 @@ CadreFinTravail::CadreFinTravail(QWidget *page, const PlacesFinTravail &places)
                               places.autreEx);
     auto *stop = placeBouton(QStringLiteral("cmdStop"), QStringLiteral("Arrêter et laisser la place à un autre."),
                              places.stop);
+    // The buttons keep the page's font; the title gets its own (showEvent).
+    for (QPushButton *b : {rester, autre, stop})
+        b->setFont(font());
     connect(rester, &QPushButton::clicked, this, &CadreFinTravail::cmdAutrTxt_Click);
     connect(autre, &QPushButton::clicked, this, &CadreFinTravail::cmdAutrEx_Click);
     connect(stop, &QPushButton::clicked, this, &CadreFinTravail::cmdStop_Click);
@@ -35,6 +38,14 @@ CadreFinTravail::CadreFinTravail(QWidget *page, const PlacesFinTravail &places)
 void CadreFinTravail::showEvent(QShowEvent *e)
 {
     QGroupBox::showEvent(e);
+    // A frame keeps its design font at every scale: its title is set at the
+    // page's scale here, 10 points bold, so that it reads as the buttons do.
+    const echelle::Facteurs &f = echelle::facteurs();
+    QFont titre = font();
+    titre.setBold(true);
+    titre.setPixelSize(qMax(13, int(echelle::pointsEnPixels(10) * qMin(f.horizontal, f.vertical))));
+    if (titre != font())
+        setFont(titre);
     // The captions are long for their buttons: one that does not fit, its
     // margins included, gets a slightly smaller font rather than being cut.
     for (QPushButton *b : findChildren<QPushButton *>()) {

@@ -3,6 +3,7 @@
 #include "platform.h"
 #include "platform_emplacement.h"
 
+#include "echelle.h"
 #include "imprimantepage.h"
 #include "voix.h"
 
@@ -20,14 +21,27 @@
 namespace cadre {
 namespace {
 
+// The font of a message box: as large as the page's texts, at the scale of
+// the last rescaled page (12 points on the design grid).
+QFont policeBoite()
+{
+    const echelle::Facteurs &f = echelle::facteurs();
+    QFont police = fontDesign(QStringLiteral("MS Sans Serif"), 12, true);
+    police.setPixelSize(qMax(16, echelle::enPixels(240, qMin(f.horizontal, f.vertical))));
+    return police;
+}
+
 class VraiesBoites : public MessageBoxes {
 public:
     Bouton montre(const QString &texte, const QString &titre, Boutons boutons) override
     {
         QMessageBox box;
+        box.setFont(policeBoite());
         // An empty title would show the program's name instead.
         box.setWindowTitle(titre.isEmpty() ? QStringLiteral(" ") : titre);
-        box.setText(texte);
+        // A message given by its title alone shows it inside too: window
+        // managers draw titles small.
+        box.setText(texte.isEmpty() ? titre : texte);
         // Many messages are the title of a box without text: make the box
         // wide enough for its title bar to show the title whole.
         if (auto *grille = qobject_cast<QGridLayout *>(box.layout())) {
@@ -46,11 +60,14 @@ public:
             second = box.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
             break;
         case Boutons::OuiNon:
+        case Boutons::OuiNonDefautNon:
             premier = box.addButton(QStringLiteral("Oui"), QMessageBox::YesRole);
             second = box.addButton(QStringLiteral("Non"), QMessageBox::NoRole);
             break;
         }
-        box.setDefaultButton(premier);
+        for (QAbstractButton *b : box.buttons())
+            b->setAccessibleName(b->text());
+        box.setDefaultButton(boutons == Boutons::OuiNonDefautNon ? second : premier);
         if (second)
             box.setEscapeButton(second);
         else
@@ -63,6 +80,7 @@ public:
         case Boutons::OKAnnuler:
             return premierChoisi ? Bouton::OK : Bouton::Annuler;
         case Boutons::OuiNon:
+        case Boutons::OuiNonDefautNon:
             return premierChoisi ? Bouton::Oui : Bouton::Non;
         }
         return Bouton::OK;

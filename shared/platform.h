@@ -16,8 +16,9 @@ namespace cadre {
 // Buttons of a message box, as the pupil reads them.
 enum class Bouton { OK, Annuler, Oui, Non };
 
-// Which buttons a box shows.
-enum class Boutons { OK, OKAnnuler, OuiNon };
+// Which buttons a box shows. OuiNonDefautNon: a confirmation that loses
+// work, whose default button (Enter) is "Non".
+enum class Boutons { OK, OKAnnuler, OuiNon, OuiNonDefautNon };
 
 class MessageBoxes {
 public:

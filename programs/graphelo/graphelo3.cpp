@@ -12,6 +12,7 @@
 #include "navigation.h"
 #include "platform.h"
 #include "resultat.h"
+#include "texte.h"
 
 #include <QFontMetricsF>
 #include <QGroupBox>
@@ -379,14 +380,14 @@ void Graphelo3::AnalyseChoix()
     cadre::echelle::place(m_consigne1, 3720, 4620, 5895, 1275);
     if (m_niveauAide == 0) {
         cadre::couleurs(m_consigne1, cadre::couleurPalette(13), cadre::couleurPalette(15));
-        m_consigne1->setText(QStringLiteral("AIDE 1\n") + t.aide1);
+        m_consigne1->setText(QStringLiteral("AIDE 1\n") + cadre::espacesInsecables(t.aide1));
         cadre::echelle::ajustePoliceEtiquette(m_consigne1);
         m_consigne1->show();
         m_consigne1->raise();
         m_niveauAide = 1;
     } else if (!t.aide2.isEmpty()) {
         cadre::couleurs(m_consigne1, cadre::couleurPalette(12), cadre::couleurPalette(15));
-        m_consigne1->setText(QStringLiteral("AIDE 2\n") + t.aide2);
+        m_consigne1->setText(QStringLiteral("AIDE 2\n") + cadre::espacesInsecables(t.aide2));
         cadre::echelle::ajustePoliceEtiquette(m_consigne1);
         m_consigne1->show();
         m_consigne1->raise();

@@ -15,7 +15,8 @@ cadre::Bouton FausseBoite::montre(const QString &texte, const QString &titre, ca
     vues.append({texte, titre, boutons});
     if (!reponses.isEmpty())
         return reponses.dequeue();
-    return boutons == cadre::Boutons::OuiNon ? cadre::Bouton::Oui : cadre::Bouton::OK;
+    return boutons == cadre::Boutons::OuiNon || boutons == cadre::Boutons::OuiNonDefautNon ? cadre::Bouton::Oui
+                                                                                    : cadre::Bouton::OK;
 }
 
 Installation::Installation()
