@@ -307,7 +307,7 @@ private slots:
         QCOMPARE(texte(p3, "lblPhrase"), QStringLiteral("Le grand .......... donne de l'ombre."));
         cliqueLigne(liste(p3, "lstChoixMot"), "fleur");
         QCOMPARE(texte(p3, "lblouinon"), QStringLiteral("NON"));
-        QCOMPARE(texte(p3, "lblAide"), QStringLiteral("fleur : La partie colorée d'une plante."));
+        QCOMPARE(texte(p3, "lblAide"), QStringLiteral("fleur\u00A0: La partie colorée d'une plante."));
         for (const QString &mot : {QStringLiteral("arbre"), QStringLiteral("fleur")}) {
             cliqueLigne(liste(p3, "lstChoixMot"), mot);
             QCOMPARE(texte(p3, "lblouinon"), QStringLiteral("OUI"));
