@@ -27,9 +27,6 @@ CadreFinTravail::CadreFinTravail(QWidget *page, const PlacesFinTravail &places)
                               places.autreEx);
     auto *stop = placeBouton(QStringLiteral("cmdStop"), QStringLiteral("Arrêter et laisser la place à un autre."),
                              places.stop);
-    // The buttons keep the page's font; the title gets its own (showEvent).
-    for (QPushButton *b : {rester, autre, stop})
-        b->setFont(font());
     connect(rester, &QPushButton::clicked, this, &CadreFinTravail::cmdAutrTxt_Click);
     connect(autre, &QPushButton::clicked, this, &CadreFinTravail::cmdAutrEx_Click);
     connect(stop, &QPushButton::clicked, this, &CadreFinTravail::cmdStop_Click);
@@ -39,7 +36,13 @@ void CadreFinTravail::showEvent(QShowEvent *e)
 {
     QGroupBox::showEvent(e);
     // A frame keeps its design font at every scale: its title is set at the
-    // page's scale here, 10 points bold, so that it reads as the buttons do.
+    // page's scale here, 10 points bold, so that it reads as the buttons do;
+    // the buttons keep the font they have.
+    for (QPushButton *b : findChildren<QPushButton *>()) {
+        QFont propre = b->font();
+        propre.setResolveMask(QFont::AllPropertiesResolved);
+        b->setFont(propre);
+    }
     const echelle::Facteurs &f = echelle::facteurs();
     QFont titre = font();
     titre.setBold(true);
