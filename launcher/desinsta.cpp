@@ -137,7 +137,7 @@ void Desinsta::cmdDesInstal_Click()
     const Bouton b = boites().montre(
         QStringLiteral("Cela signifie que tous les logiciels Sorbel vont être effacés du")
             + QStringLiteral(" disque dur. Souhaitez-vous vraiment effacer ces logiciels ?"),
-        QStringLiteral("DESINSTALLATION DES LOGICIELS SORBEL"), Boutons::OuiNon);
+        QStringLiteral("DESINSTALLATION DES LOGICIELS SORBEL"), Boutons::OuiNonDefautNon);
     if (b != Bouton::Oui)
         return;
     fraDesInstal->show();
@@ -158,7 +158,7 @@ void Desinsta::txtCodeDesInstal_Entree()
     const Bouton b = boites().montre(QStringLiteral("Il est encore temps de renoncer à effacer les fichiers du répertoire ")
                                          + QDir::toNativeSeparators(dossier)
                                          + QStringLiteral(". Voulez-vous vraiment les effacer ?"),
-                                     QStringLiteral("LE LOGICIEL VA S'ARRETER"), Boutons::OuiNon);
+                                     QStringLiteral("LE LOGICIEL VA S'ARRETER"), Boutons::OuiNonDefautNon);
     if (b != Bouton::Oui)
         return;
     boites().montre(QStringLiteral("Les dés sont jetés..."), QStringLiteral("LOGICIELS EN COURS D'EFFACEMENT"),

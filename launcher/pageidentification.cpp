@@ -1,5 +1,7 @@
 #include "pageidentification.h"
 
+#include "lecturehaute.h"
+
 #include "controles.h"
 #include "echelle.h"
 #include "etat.h"
@@ -205,6 +207,11 @@ void Depart2::showEvent(QShowEvent *e)
 void Depart2::montreCodeConnu(const QString &texte)
 {
     m_lblBonjourMachin->setText(texte);
+    // The pupil hears the greeting with his name.
+    QString nom = etat().NomElv.toLower();
+    if (!nom.isEmpty())
+        nom[0] = nom.at(0).toUpper();
+    cadre::voix::ecoute(QStringLiteral("tremplin"), QStringLiteral("Bonjour ") + nom + QLatin1Char('.'));
     const QRect d = echelle::placeDesign(m_lblBonjourMachin);
     echelle::place(m_lblBonjourMachin, d.x(), d.y(), d.width(), 1200);
     m_lblBonjourMachin->show();

@@ -169,11 +169,11 @@ void ZoneEnseignant::mnuRazHD_Click()
         return;
     }
     if (boites().montre(QStringLiteral("Confirmez-vous cet effacement général?"),
-                        QStringLiteral("Remise à zéro de tous les résultats "), Boutons::OuiNon)
+                        QStringLiteral("Remise à zéro de tous les résultats "), Boutons::OuiNonDefautNon)
         != Bouton::Oui)
         return;
     if (boites().montre(QStringLiteral("Etes-vous bien sûr de tout vouloir effacer?"),
-                        QStringLiteral("ATTENTION - ATTENTION - ATTENTION - ATTENTION"), Boutons::OuiNon)
+                        QStringLiteral("ATTENTION - ATTENTION - ATTENTION - ATTENTION"), Boutons::OuiNonDefautNon)
         != Bouton::Oui)
         return;
     // Success is told only once the files are gone.

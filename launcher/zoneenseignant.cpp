@@ -12,6 +12,8 @@
 #include "platform.h"
 #include "records.h"
 
+#include "pageparole.h"
+
 #include <QAction>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -35,13 +37,15 @@ QStringList itemsEnseignantHD()
 {
     return {QStringLiteral("mnuVerrouHD"),  QStringLiteral("mnuResElvHD"), QStringLiteral("mnuResExerHD"),
             QStringLiteral("mnuLireCodSHD"), QStringLiteral("mnuChangeCodEnseignHD"), QStringLiteral("mnuEffElvHD"),
-            QStringLiteral("mnuRazHD"),     QStringLiteral("mnuDesInstal"), QStringLiteral("mnuBasculeD")};
+            QStringLiteral("mnuRazHD"),     QStringLiteral("mnuDesInstal"), QStringLiteral("mnuBasculeD"),
+            QStringLiteral("mnuParoleHD")};
 }
 
 QStringList itemsEnseignantD()
 {
     return {QStringLiteral("mnuVerrouD"), QStringLiteral("mnuLireResD"), QStringLiteral("mnuLireCodSElv"),
-            QStringLiteral("mnuChangeCodEnseignD"), QStringLiteral("mnuRazD"), QStringLiteral("mnuBasculeHD")};
+            QStringLiteral("mnuChangeCodEnseignD"), QStringLiteral("mnuRazD"), QStringLiteral("mnuBasculeHD"),
+            QStringLiteral("mnuParoleD")};
 }
 
 int basculeStockage(int modeDisq)
@@ -158,6 +162,8 @@ void ZoneEnseignant::connecteMenus()
     relie("mnuRazD", &ZoneEnseignant::mnuRazD_Click);
     relie("mnuBasculeD", &ZoneEnseignant::mnuBasculeD_Click);
     relie("mnuBasculeHD", &ZoneEnseignant::mnuBasculeHD_Click);
+    relie("mnuParoleHD", &ZoneEnseignant::mnuParole_Click);
+    relie("mnuParoleD", &ZoneEnseignant::mnuParole_Click);
     relie("mnuDesInstal", &ZoneEnseignant::mnuDesInstal_Click);
     // The results window, by pupil, by exercise or from a pupil's floppy.
     const struct {
@@ -272,6 +278,12 @@ void ZoneEnseignant::mnuVerrouD_Click()
     FraNewCode->hide();
     boites().montre(QString(), QStringLiteral("La zone protégée est verrouillée."), Boutons::OK);
     montreBonjour(true);
+}
+
+void ZoneEnseignant::mnuParole_Click()
+{
+    PageParole page(m_page);
+    page.exec();
 }
 
 void ZoneEnseignant::mnuChangeCodEnseign_Click()

@@ -18,7 +18,7 @@ namespace lanceur {
 
 class Depart1;
 
-// The 15 items that the protected zone guards.
+// The items that the protected zone guards.
 QStringList itemsEnseignantHD();
 QStringList itemsEnseignantD();
 
@@ -41,6 +41,7 @@ public:
     void mnuVerrouHD_Click();
     void mnuVerrouD_Click();
     void mnuChangeCodEnseign_Click();
+    void mnuParole_Click();
     void txtNewCode_Entree();
     void txtNewCode_Echap();
     void cmdNewCodeOk_Click();

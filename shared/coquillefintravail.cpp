@@ -35,6 +35,20 @@ CadreFinTravail::CadreFinTravail(QWidget *page, const PlacesFinTravail &places)
 void CadreFinTravail::showEvent(QShowEvent *e)
 {
     QGroupBox::showEvent(e);
+    // A frame keeps its design font at every scale: its title is set at the
+    // page's scale here, 10 points bold, so that it reads as the buttons do;
+    // the buttons keep the font they have.
+    for (QPushButton *b : findChildren<QPushButton *>()) {
+        QFont propre = b->font();
+        propre.setResolveMask(QFont::AllPropertiesResolved);
+        b->setFont(propre);
+    }
+    const echelle::Facteurs &f = echelle::facteurs();
+    QFont titre = font();
+    titre.setBold(true);
+    titre.setPixelSize(qMax(13, int(echelle::pointsEnPixels(10) * qMin(f.horizontal, f.vertical))));
+    if (titre != font())
+        setFont(titre);
     // The captions are long for their buttons: one that does not fit, its
     // margins included, gets a slightly smaller font rather than being cut.
     for (QPushButton *b : findChildren<QPushButton *>()) {

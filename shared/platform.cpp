@@ -3,7 +3,9 @@
 #include "platform.h"
 #include "platform_emplacement.h"
 
+#include "echelle.h"
 #include "imprimantepage.h"
+#include "voix.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -19,14 +21,27 @@
 namespace cadre {
 namespace {
 
+// The font of a message box: as large as the page's texts, at the scale of
+// the last rescaled page (12 points on the design grid).
+QFont policeBoite()
+{
+    const echelle::Facteurs &f = echelle::facteurs();
+    QFont police = fontDesign(QStringLiteral("MS Sans Serif"), 12, true);
+    police.setPixelSize(qMax(16, echelle::enPixels(240, qMin(f.horizontal, f.vertical))));
+    return police;
+}
+
 class VraiesBoites : public MessageBoxes {
 public:
     Bouton montre(const QString &texte, const QString &titre, Boutons boutons) override
     {
         QMessageBox box;
+        box.setFont(policeBoite());
         // An empty title would show the program's name instead.
         box.setWindowTitle(titre.isEmpty() ? QStringLiteral(" ") : titre);
-        box.setText(texte);
+        // A message given by its title alone shows it inside too: window
+        // managers draw titles small.
+        box.setText(texte.isEmpty() ? titre : texte);
         // Many messages are the title of a box without text: make the box
         // wide enough for its title bar to show the title whole.
         if (auto *grille = qobject_cast<QGridLayout *>(box.layout())) {
@@ -50,6 +65,8 @@ public:
             second = box.addButton(QStringLiteral("Non"), QMessageBox::NoRole);
             break;
         }
+        for (QAbstractButton *b : box.buttons())
+            b->setAccessibleName(b->text());
         box.setDefaultButton(boutons == Boutons::OuiNonDefautNon ? second : premier);
         if (second)
             box.setEscapeButton(second);
@@ -114,6 +131,7 @@ protected:
 Emplacement<MessageBoxes, VraiesBoites> &boites() { static Emplacement<MessageBoxes, VraiesBoites> e; return e; }
 Emplacement<ScreenInfo, VraiEcran> &ecr() { static Emplacement<ScreenInfo, VraiEcran> e; return e; }
 Emplacement<PrinterPort, VraieImprimante> &impr() { static Emplacement<PrinterPort, VraieImprimante> e; return e; }
+Emplacement<SpeechEngine, voix::MoteurEspeak> &vx() { static Emplacement<SpeechEngine, voix::MoteurEspeak> e; return e; }
 
 } // namespace
 
@@ -121,10 +139,12 @@ namespace plateforme {
 MessageBoxes &messages() { return boites().get(); }
 ScreenInfo &ecran() { return ecr().get(); }
 PrinterPort &imprimante() { return impr().get(); }
+SpeechEngine &voix() { return vx().get(); }
 
 void installe(MessageBoxes *m) { boites().installe.reset(m); }
 void installe(ScreenInfo *s) { ecr().installe.reset(s); }
 void installe(PrinterPort *p) { impr().installe.reset(p); }
+void installe(SpeechEngine *v) { vx().installe.reset(v); }
 
 void reinitialise()
 {
@@ -134,6 +154,7 @@ void reinitialise()
     installe(static_cast<RandomSource *>(nullptr));
     installe(static_cast<ScreenInfo *>(nullptr));
     installe(static_cast<PrinterPort *>(nullptr));
+    installe(static_cast<SpeechEngine *>(nullptr));
 }
 
 } // namespace plateforme

@@ -1,6 +1,6 @@
 // The few services of the machine that the pages use: message boxes,
-// starting another program, the clock, random draws, the screen size and
-// the printer. Each sits behind a small interface; the programs install
+// starting another program, the clock, random draws, the screen size, the
+// printer and the French voice that reads texts aloud. Each sits behind a small interface; the programs install
 // the real ones at start, tests install their own fakes.
 #pragma once
 
@@ -86,6 +86,19 @@ public:
     }
 };
 
+// The French voice. Reading never blocks the page: `dit` starts and
+// returns at once, and a new text stops the one being read.
+class SpeechEngine {
+public:
+    virtual ~SpeechEngine() = default;
+    // Starts reading `texte` at `motsParMinute`. False when nothing can be
+    // said (no French voice, no sound output): the page goes on silently.
+    virtual bool dit(const QString &texte, int motsParMinute) = 0;
+    virtual void arrete() = 0;
+    // True while a text is being read.
+    virtual bool enCours() = 0;
+};
+
 // Access to the installed services. Each setter takes ownership; passing
 // nullptr restores the real service.
 namespace plateforme {
@@ -95,6 +108,7 @@ Clock &horloge();
 RandomSource &hasard();
 ScreenInfo &ecran();
 PrinterPort &imprimante();
+SpeechEngine &voix();
 
 void installe(MessageBoxes *m);
 void installe(ProgramStarter *p);
@@ -102,6 +116,7 @@ void installe(Clock *c);
 void installe(RandomSource *r);
 void installe(ScreenInfo *s);
 void installe(PrinterPort *p);
+void installe(SpeechEngine *v);
 // Restores every real service.
 void reinitialise();
 

@@ -2,6 +2,8 @@
 
 #include "codepage.h"
 
+#include <QRegularExpression>
+
 namespace cadre {
 
 void ascii_ansi(QString &phrase, TableAccents table)
@@ -68,5 +70,26 @@ QString lignesCRLF(const QStringList &lignes)
     for (const QString &l : lignes)
         t += l + QStringLiteral("\r\n");
     return t;
+}
+
+QString espacesInsecables(const QString &texte)
+{
+    static const QRegularExpression apres(QStringLiteral("\u00AB[ \\t]*"));
+    QString t = texte;
+    t.replace(apres, QStringLiteral("\u00AB\u00A0"));
+    // Before ; : ! ? only where a blank was ("3:4" stays); before » always.
+    QString r;
+    r.reserve(t.size());
+    for (int i = 0; i < t.size(); ++i) {
+        const QChar c = t.at(i);
+        const bool signe = c == QLatin1Char(';') || c == QLatin1Char(':') || c == QLatin1Char('!')
+                           || c == QLatin1Char('?') || c == QChar(0x00BB);
+        if (signe && !r.isEmpty() && (r.back() == QLatin1Char(' ') || r.back() == QLatin1Char('\t')))
+            r.back() = QChar(0x00A0);
+        else if (c == QChar(0x00BB) && !r.isEmpty() && r.back() != QChar(0x00A0))
+            r.append(QChar(0x00A0));
+        r.append(c);
+    }
+    return r;
 }
 }

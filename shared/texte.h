@@ -31,6 +31,12 @@ QString texteSigne(long long n);
 QChar lettreDe(int valeur, int base = 65);
 int valeurDe(QChar lettre, int base = 65);
 
+// French typography for texts shown in wrapped labels: the blanks inside
+// « » and before ; : ! ? become non-breaking, so that a line never starts
+// with a quote mark or a punctuation sign left alone (one is added where
+// there was none inside « »).
+QString espacesInsecables(const QString &texte);
+
 // A text made of these lines, each ended by CR LF (as the information
 // pages and message texts are written).
 QString lignesCRLF(const QStringList &lignes);

@@ -8,9 +8,11 @@
 #include "echelle.h"
 #include "etatgraphelo.h"
 #include "graphelo1.h"
+#include "lecturehaute.h"
 #include "navigation.h"
 #include "platform.h"
 #include "resultat.h"
+#include "texte.h"
 
 #include <QFontMetricsF>
 #include <QGroupBox>
@@ -148,6 +150,13 @@ Graphelo3::Graphelo3(QWidget *parent) : QWidget(parent)
     m_uneLettre->setFocusPolicy(Qt::NoFocus);
     m_uneLettre->hide();
 
+    // Read aloud: each sentence in turn, then the whole text (key F2).
+    m_ecouter = cadre::voix::boutonEcouter(this, QStringLiteral("graphelo"), QStringLiteral("cmdEcouter"), 0, 6780,
+                                           1575, 375, [this]() { return m_dictee.suivante(); }, Qt::Key_F2);
+    cadre::echelle::police(m_ecouter, QStringLiteral("MS Sans Serif"), 9.75, true);
+    cadre::couleurs(m_ecouter, QColor(0xC0, 0xC0, 0xC0), QColor(0x00, 0x00, 0x00));
+    m_ecouter->setFocusPolicy(Qt::NoFocus);
+
     connect(m_versTravail, &QPushButton::clicked, this, &Graphelo3::cmdVersTravail_Click);
     connect(cmdVersUsage, &QPushButton::clicked, this, &Graphelo3::cmdVersUsage_Click);
     connect(m_uneLettre, &QPushButton::clicked, this, &Graphelo3::cmdUneLettre_Click);
@@ -160,6 +169,7 @@ bool Graphelo3::chargement()
     choisitPoliceTexte();
     if (!ChargeTexte())
         return false;
+    m_dictee.definit(phrasesDuTexte(m_texte, etatGraphelo().ensembles));
     for (int i = 1; i <= m_texte.termes.size(); ++i) {
         QLineEdit *b = creeBoite(this, QStringLiteral("txtTerm_%1").arg(i), 2760, 1080, 855, kVertFonce, kJaune);
         b->setReadOnly(true);
@@ -370,14 +380,14 @@ void Graphelo3::AnalyseChoix()
     cadre::echelle::place(m_consigne1, 3720, 4620, 5895, 1275);
     if (m_niveauAide == 0) {
         cadre::couleurs(m_consigne1, cadre::couleurPalette(13), cadre::couleurPalette(15));
-        m_consigne1->setText(QStringLiteral("AIDE 1\n") + t.aide1);
+        m_consigne1->setText(QStringLiteral("AIDE 1\n") + cadre::espacesInsecables(t.aide1));
         cadre::echelle::ajustePoliceEtiquette(m_consigne1);
         m_consigne1->show();
         m_consigne1->raise();
         m_niveauAide = 1;
     } else if (!t.aide2.isEmpty()) {
         cadre::couleurs(m_consigne1, cadre::couleurPalette(12), cadre::couleurPalette(15));
-        m_consigne1->setText(QStringLiteral("AIDE 2\n") + t.aide2);
+        m_consigne1->setText(QStringLiteral("AIDE 2\n") + cadre::espacesInsecables(t.aide2));
         cadre::echelle::ajustePoliceEtiquette(m_consigne1);
         m_consigne1->show();
         m_consigne1->raise();

@@ -2,6 +2,7 @@
 // choices, rewriting), with the running score.
 #pragma once
 
+#include "dictee.h"
 #include "textes.h"
 #include "travail.h"
 
@@ -70,6 +71,9 @@ private:
     QLabel *m_ouiNon;
     QGroupBox *m_versUsage;
     QPushButton *m_uneLettre;
+
+    QPushButton *m_ecouter;
+    LectureDictee m_dictee;
 
     QFont m_policeTexte;
     double m_avance = 8.0;

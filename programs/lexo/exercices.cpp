@@ -186,7 +186,7 @@ Grille traceGrille(const QList<MotGrille> &mots)
 {
     Grille g;
     for (int y = 0; y < mots.size(); ++y) {
-        const QString ligne = majusculesSansAccents(mots.at(y).mot);
+        const QString ligne = mots.at(y).mot.toUpper();
         g.lignes << ligne;
         g.definitions << mots.at(y).definition;
         for (int x = 1; x < ligne.size() - 1; ++x)

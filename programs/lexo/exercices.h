@@ -114,8 +114,9 @@ QList<int> questionsLigne(int motsDansLigne, int n, cadre::RandomSource &hasard)
 // Position answered (from 1) for the word at `index`.
 inline Verdict jugePosition(int index, int reponse) { return reponse == index + 1 ? Verdict::Juste : Verdict::Faux; }
 
-// Exercise 8: the grid, one word a row, letters in capitals without
-// accents. Every letter but the first and the last of a word is erased.
+// Exercise 8: the grid, one word a row, in capitals with their accents
+// ("MARÉE"). Every letter but the first and the last of a word is erased;
+// a letter is found with its plain capital ("E" for "É").
 struct Grille {
     QStringList lignes;       // the words in capitals, one per row
     QStringList definitions;
@@ -127,7 +128,8 @@ Grille traceGrille(const QList<MotGrille> &mots);
 QList<QPoint> tireCases(const Grille &g, int n, cadre::RandomSource &hasard);
 inline Verdict jugeLettre(const Grille &g, QPoint p, QChar lettre)
 {
-    return g.lettre(p) == lettre.toUpper() ? Verdict::Juste : Verdict::Faux;
+    return majusculesSansAccents(QString(g.lettre(p))) == majusculesSansAccents(QString(lettre)) ? Verdict::Juste
+                                                                                                 : Verdict::Faux;
 }
 
 // A draw in [0, n).

@@ -4,6 +4,7 @@
 #include "controles.h"
 #include "echelle.h"
 #include "etatlexo.h"
+#include "texte.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -61,6 +62,7 @@ Lexo2::Lexo2()
     m_qcm = liste(this, QStringLiteral("lstQcm1"), 0, 4080, 5775, 300);
     cadre::echelle::police(m_qcm, QStringLiteral("MS Sans Serif"), 8.25, true);
     connect(m_qcm, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { lstQcm1_Click(m_qcm->row(item)); });
+    repondAuClavier(m_qcm, [this](QListWidgetItem *item) { lstQcm1_Click(m_qcm->row(item)); });
 
     m_presente = etiquette(this, QStringLiteral("lblPrésentePh"), QString(), 0, 4320, 9615, 1215);
     m_presente->setTextFormat(Qt::RichText);
@@ -81,6 +83,7 @@ Lexo2::Lexo2()
     consigne2->setAlignment(Qt::AlignCenter);
     cadre::echelle::police(consigne2, QStringLiteral("MS Sans Serif"), 9.75, true);
     cadre::couleurs(consigne2, QColor(), QColor(0x80, 0x00, 0x80));
+    ecoutables({"lblQuestion", "lstQcm1", "lblPrésentePh", "txtExplic_0"});
 }
 
 void Lexo2::chargement()
@@ -109,7 +112,7 @@ void Lexo2::Explication(int mot)
     const Theme &t = etatLexo().donnees;
     if (mot < 0 || mot >= t.mots.size())
         return;
-    m_explic->setText(t.mots.at(mot).mot + QStringLiteral(" : ") + t.mots.at(mot).explication);
+    m_explic->setText(cadre::espacesInsecables(t.mots.at(mot).mot + QStringLiteral(" : ") + t.mots.at(mot).explication));
 }
 
 void Lexo2::cmdSuite1_Click()
@@ -126,7 +129,7 @@ void Lexo2::question()
     m_explic->clear();
     m_presente->hide();
     m_suite->hide();
-    m_question->setText(m.question);
+    m_question->setText(cadre::espacesInsecables(m.question));
     cadre::echelle::ajustePoliceEtiquette(m_question);
     m_question->show();
     m_qcm->clear();

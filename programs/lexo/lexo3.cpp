@@ -4,6 +4,7 @@
 #include "controles.h"
 #include "echelle.h"
 #include "etatlexo.h"
+#include "texte.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -22,6 +23,7 @@ Lexo3::Lexo3()
     m_choix = liste(this, QStringLiteral("lstChoixMot"), 120, 1560, 3015, 300);
     cadre::echelle::police(m_choix, QStringLiteral("MS Sans Serif"), 9.75, true);
     connect(m_choix, &QListWidget::itemClicked, this, [this](QListWidgetItem *i) { lstChoixMot_Click(i->text()); });
+    repondAuClavier(m_choix, [this](QListWidgetItem *i) { lstChoixMot_Click(i->text()); });
     // The chosen word, beside the list (the list runs down over the
     // design place of this label).
     m_rep = etiquette(this, QStringLiteral("lblRép"), QString(), 3720, 2880, 2535, 375);
@@ -32,6 +34,7 @@ Lexo3::Lexo3()
     m_aide = etiquette(this, QStringLiteral("lblAide"), QString(), 0, 5520, 9615, 975);
     cadre::echelle::police(m_aide, QStringLiteral("MS Sans Serif"), 9.75, true);
     cadre::couleurs(m_aide, QColor(), QColor(0x80, 0x00, 0x00));
+    ecoutables({"lblPhrase", "lstChoixMot", "lblAide"});
 }
 
 void Lexo3::chargement()
@@ -83,7 +86,7 @@ void Lexo3::lstChoixMot_Click(const QString &mot)
     if (issue.explicationFournie) {
         aide += QStringLiteral("\nAIDE - Le mot qui manque veut dire : ") + t.mots.at(t.indexMot(p.mot)).explication;
     }
-    m_aide->setText(aide);
+    m_aide->setText(cadre::espacesInsecables(aide));
 }
 
 void Lexo3::cmdContinuer_Click()

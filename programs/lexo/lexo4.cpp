@@ -31,6 +31,7 @@ Lexo4::Lexo4()
                                QStringLiteral("Ecris ce qui manque au mot et appuie sur ENTREE."), 1080, 5520, 7335, 735);
     consigne->setAlignment(Qt::AlignCenter);
     cadre::echelle::police(consigne, QStringLiteral("MS Sans Serif"), 12, true);
+    ecoutables({"lblPhrase"});
 }
 
 void Lexo4::chargement()

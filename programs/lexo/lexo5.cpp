@@ -4,6 +4,7 @@
 #include "controles.h"
 #include "echelle.h"
 #include "etatlexo.h"
+#include "texte.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -34,9 +35,11 @@ Lexo5::Lexo5()
     cadre::echelle::police(m_droite, QStringLiteral("MS Sans Serif"), 9.75, true);
     cadre::couleurs(m_droite, QColor(0x00, 0x00, 0xFF), QColor(0xFF, 0xFF, 0xFF));
     connect(m_droite, &QListWidget::itemClicked, this, [this](QListWidgetItem *i) { lstMotsDroite_Click(i->text()); });
+    repondAuClavier(m_droite, [this](QListWidgetItem *i) { lstMotsDroite_Click(i->text()); });
     m_aide = etiquette(this, QStringLiteral("lblAide"), QString(), 0, 5640, 9615, 855);
     cadre::echelle::police(m_aide, QStringLiteral("MS Sans Serif"), 9.75, true);
     cadre::couleurs(m_aide, QColor(), QColor(0x80, 0x00, 0x00));
+    ecoutables({"lblQuestion", "lblMot", "lstMotsGauche", "lstMotsDroite", "lblAide"});
 }
 
 void Lexo5::chargement()
@@ -79,7 +82,7 @@ void Lexo5::lstMotsDroite_Click(const QString &choix)
     const Verdict v = jugeMot(a.mot, choix);
     repond(v);
     if (v == Verdict::NeSaitPas) {
-        m_aide->setText(QStringLiteral("Le mot à trouver veut dire : ") + t.mots.at(t.indexMot(a.mot)).explication);
+        m_aide->setText(cadre::espacesInsecables(QStringLiteral("Le mot à trouver veut dire : ") + t.mots.at(t.indexMot(a.mot)).explication));
         return;
     }
     if (v == Verdict::Faux)

@@ -25,9 +25,11 @@ Lexo6::Lexo6()
     cadre::echelle::police(m_groupes, QStringLiteral("MS Sans Serif"), 9.75, true);
     connect(m_groupes, &QListWidget::itemClicked, this,
             [this](QListWidgetItem *i) { lstGroupesMots_Click(i->text()); });
+    repondAuClavier(m_groupes, [this](QListWidgetItem *i) { lstGroupesMots_Click(i->text()); });
     m_texte = etiquette(this, QStringLiteral("lblPhrase"), QString(), 0, 5640, 9615, 975);
     cadre::echelle::police(m_texte, QStringLiteral("MS Sans Serif"), 12, true);
     cadre::couleurs(m_texte, QColor(0xFF, 0xFF, 0xFF), QColor(0x00, 0x00, 0x80));
+    ecoutables({"lstGroupesMots", "lblPhrase"});
 }
 
 void Lexo6::chargement()

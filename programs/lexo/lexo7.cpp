@@ -5,6 +5,7 @@
 #include "etatlexo.h"
 
 #include <QGroupBox>
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -50,23 +51,30 @@ Lexo7::Lexo7()
         cadre::echelle::place(opt, 360, 480 + i * 615, 375, 375);
         connect(opt, &QRadioButton::clicked, this, [this, i]() { optQuestion_Click(i); });
         m_options << opt;
+        opt->setAccessibleName(noms.at(i));
         auto *l = etiquette(fra, QStringLiteral("lblQuestion_%1").arg(i), noms.at(i), 840, 480 + i * 615, 2880, 375);
         cadre::echelle::police(l, QStringLiteral("MS Sans Serif"), 12, true);
+        l->setCursor(Qt::PointingHandCursor);
+        l->installEventFilter(this);
+        m_libelles << l;
     }
 
     auto *aide = bouton(this, QStringLiteral("cmdAide"), QStringLiteral("AIDE"), 8040, 960, 1455, 615);
     connect(aide, &QPushButton::clicked, this, &Lexo7::cmdAide_Click);
-    auto *retour = bouton(this, QStringLiteral("cmdRetour"), QStringLiteral("RETOUR"), 8040, 1800, 1455, 615);
-    connect(retour, &QPushButton::clicked, this, &Lexo7::cmdRetour_Click);
+    m_retour = bouton(this, QStringLiteral("cmdRetour"), QStringLiteral("RETOUR"), 8040, 1800, 1455, 615);
+    connect(m_retour, &QPushButton::clicked, this, &Lexo7::cmdRetour_Click);
+    m_retour->hide();
     m_aide = etiquette(this, QStringLiteral("lblAide"), QString(), 0, 5760, 9615, 855);
     cadre::echelle::police(m_aide, QStringLiteral("MS Sans Serif"), 8.25, true);
     cadre::couleurs(m_aide, QColor(0xFF, 0xFF, 0xC0), QColor(0x00, 0x00, 0x80));
+    ecoutables({"lblMots", "lblQuestion_*", "lblAide"});
 }
 
 void Lexo7::chargement()
 {
     cadre::echelle::redimensionne(this, 1);
     m_aide->hide();
+    m_retour->hide();
     m_paire = 0;
     question();
 }
@@ -107,7 +115,23 @@ void Lexo7::cmdAide_Click()
     }
     m_aide->setText(definitionsRelations());
     m_aide->show();
+    m_retour->show();
 }
 
-void Lexo7::cmdRetour_Click() { m_aide->hide(); }
+void Lexo7::cmdRetour_Click()
+{
+    m_aide->hide();
+    m_retour->hide();
+}
+
+bool Lexo7::eventFilter(QObject *o, QEvent *e)
+{
+    // A click on a caption answers as its round button does.
+    const int i = m_libelles.indexOf(qobject_cast<QLabel *>(o));
+    if (i >= 0 && e->type() == QEvent::MouseButtonRelease) {
+        m_options.at(i)->click();
+        return true;
+    }
+    return PageExercice::eventFilter(o, e);
+}
 }

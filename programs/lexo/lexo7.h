@@ -1,6 +1,7 @@
 // Step 6/8: pairs of words: synonyms, contraries, same family or
-// homophones. "AIDE" shows the four definitions (one help per pair),
-// "RETOUR" hides them.
+// homophones. An answer is its round button or its caption (a click, or
+// the keyboard: Tab to it, Space). "AIDE" shows the four definitions (one
+// help per pair), "RETOUR", shown with them, hides them.
 #pragma once
 
 #include "pageexercice.h"
@@ -19,8 +20,13 @@ public:
     void cmdRetour_Click();
     int paireCourante() const { return m_paire; }
 
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
+
 private:
     void question();
+    QList<QLabel *> m_libelles;
+    QPushButton *m_retour = nullptr;
     QLabel *m_mots = nullptr;
     QLabel *m_aide = nullptr;
     QList<QRadioButton *> m_options;

@@ -49,6 +49,7 @@ Lexo8::Lexo8()
     m_continuer = bouton(this, QStringLiteral("cmdContinuer"), QStringLiteral("Pour continuer, clique ici."), 3480, 1680,
                          2415, 735);
     connect(m_continuer, &QPushButton::clicked, this, &Lexo8::cmdContinuer_Click);
+    ecoutables({"lblQuestion", "lblMotATrouver", "lblLIgne"});
 }
 
 void Lexo8::chargement()

@@ -8,6 +8,7 @@
 #include "texte.h"
 
 #include <QLabel>
+#include <QKeyEvent>
 #include <QPushButton>
 
 namespace lexo {
@@ -71,6 +72,7 @@ Lexo9::Lexo9()
     m_fin = new cadre::CadreFinTravail(this, {QRect(2640, 0, 3975, 1575), QRect(120, 240, 3735, 375),
                                               QRect(120, 660, 3735, 375), QRect(120, 1080, 3735, 375)});
     m_fin->definitApresRester(rafraichitListe);
+    ecoutables({"lblConsigne", "lblDéf_*"});
 }
 
 void Lexo9::chargement()
@@ -160,6 +162,18 @@ void Lexo9::cmdLettres_Click(QChar lettre)
     question();
     if (caseDemandee().x() < 0)
         finTheme();
+}
+
+void Lexo9::keyPressEvent(QKeyEvent *e)
+{
+    const QString t = majusculesSansAccents(e->text());
+    if (t.size() == 1 && t.at(0) >= QLatin1Char('A') && t.at(0) <= QLatin1Char('Z')) {
+        const int i = t.at(0).unicode() - 'A';
+        if (i < m_lettres.size() && m_lettres.at(i)->isVisible() && m_lettres.at(i)->isEnabled())
+            m_lettres.at(i)->click();
+        return;
+    }
+    PageExercice::keyPressEvent(e);
 }
 
 void Lexo9::finTheme()

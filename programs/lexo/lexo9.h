@@ -28,6 +28,10 @@ public:
     QPoint caseDemandee() const;
     const Grille &grille() const { return m_grille; }
 
+protected:
+    // A letter typed on the keyboard answers as its button.
+    void keyPressEvent(QKeyEvent *e) override;
+
 private:
     void question();
     void finTheme();

@@ -4,12 +4,19 @@
 #include "coquille.h"
 #include "echelle.h"
 #include "etatlexo.h"
+#include "lecturehaute.h"
 #include "lexo1.h"
 #include "platform.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
+#include <QTextDocumentFragment>
+
+#include <algorithm>
 
 namespace lexo {
 
@@ -40,6 +47,10 @@ PageExercice::PageExercice(int etape, const QString &nom, const QString &titre, 
     m_abandon = bouton(this, QStringLiteral("cmdAbandon"), QStringLiteral("ABANDON"), 0, 6600, 1215, 255);
     cadre::echelle::police(m_abandon, QStringLiteral("MS Sans Serif"), 8.25, true);
     connect(m_abandon, &QPushButton::clicked, this, &PageExercice::cmdAbandon_Click);
+    m_ecouter = cadre::voix::boutonEcouter(this, QStringLiteral("lexo"), QStringLiteral("cmdEcouter"), 0, 6870, 1215, 300,
+                                           [this]() { return texteAEcouter(); }, Qt::Key_F2);
+    cadre::echelle::police(m_ecouter, QStringLiteral("MS Sans Serif"), 8.25, true);
+    m_ecouter->setFocusPolicy(Qt::NoFocus);
     score();
 }
 
@@ -77,11 +88,86 @@ void PageExercice::repond(Verdict v)
     score();
 }
 
+namespace {
+// A text read as a sentence of its own: a pause after it.
+QString enPhrase(const QString &texte)
+{
+    const QString t = texte.simplified();
+    if (t.isEmpty() || QStringLiteral(".!?:;,").contains(t.back()))
+        return t;
+    return t + QLatin1Char('.');
+}
+
+QString texteDe(const QWidget *w)
+{
+    QStringList morceaux;
+    if (auto *l = qobject_cast<const QLabel *>(w)) {
+        const bool riche = l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()));
+        morceaux << (riche ? QTextDocumentFragment::fromHtml(l->text()).toPlainText() : l->text());
+    } else if (auto *liste = qobject_cast<const QListWidget *>(w)) {
+        for (int i = 0; i < liste->count(); ++i)
+            morceaux << liste->item(i)->text();
+    } else if (auto *b = qobject_cast<const QAbstractButton *>(w)) {
+        morceaux << b->text();
+    }
+    QStringList phrases;
+    for (const QString &m : std::as_const(morceaux))
+        for (const QString &ligne : m.split(QLatin1Char('\n')))
+            if (!ligne.trimmed().isEmpty())
+                phrases << enPhrase(ligne);
+    return phrases.join(QLatin1Char(' '));
+}
+} // namespace
+
+QString PageExercice::texteAEcouter() const
+{
+    QList<QWidget *> vus;
+    for (QWidget *w : findChildren<QWidget *>()) {
+        const QString nom = w->objectName();
+        const bool choisi = std::any_of(m_ecoutables.begin(), m_ecoutables.end(), [&nom](const QString &n) {
+            return n.endsWith(QLatin1Char('*')) ? nom.startsWith(n.chopped(1)) : nom == n;
+        });
+        if (choisi && w->isVisibleTo(this))
+            vus << w;
+    }
+    std::stable_sort(vus.begin(), vus.end(), [this](QWidget *a, QWidget *b) {
+        const QPoint pa = a->mapTo(this, QPoint()), pb = b->mapTo(this, QPoint());
+        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+    });
+    QStringList textes;
+    for (QWidget *w : std::as_const(vus)) {
+        const QString t = texteDe(w);
+        if (!t.isEmpty())
+            textes << t;
+    }
+    return textes.join(QLatin1Char(' '));
+}
+
+void PageExercice::repondAuClavier(QListWidget *liste, std::function<void(QListWidgetItem *)> reponse)
+{
+    m_listesClavier.insert(liste, std::move(reponse));
+    liste->installEventFilter(this);
+}
+
+bool PageExercice::eventFilter(QObject *o, QEvent *e)
+{
+    auto *liste = qobject_cast<QListWidget *>(o);
+    if (liste && e->type() == QEvent::KeyPress && m_listesClavier.contains(liste)) {
+        const int touche = static_cast<QKeyEvent *>(e)->key();
+        if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
+            if (QListWidgetItem *item = liste->currentItem())
+                m_listesClavier.value(liste)(item);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(o, e);
+}
+
 void PageExercice::cmdAbandon_Click()
 {
     // The theme keeps the letter of its last finished step.
     if (cadre::plateforme::messages().montre(QStringLiteral("Es-tu sûr(e) de vouloir abandonner ?"),
-                                             QStringLiteral("CONFIRMATION"), cadre::Boutons::OuiNon)
+                                             QStringLiteral("CONFIRMATION"), cadre::Boutons::OuiNonDefautNon)
         == cadre::Bouton::Oui)
         retourListe();
 }

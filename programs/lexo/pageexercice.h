@@ -5,9 +5,14 @@
 
 #include "exercices.h"
 
+#include <QHash>
 #include <QWidget>
 
+#include <functional>
+
 class QLabel;
+class QListWidget;
+class QListWidgetItem;
 class QPushButton;
 
 namespace lexo {
@@ -32,6 +37,11 @@ public:
 
     void cmdAbandon_Click();
 
+    // What the "Écouter" button (key F2) reads: the texts of the step's
+    // words, explanations, questions and choices shown at that moment,
+    // top to bottom.
+    QString texteAEcouter() const;
+
 protected:
     Compteurs &compteurs();
     // The step is finished: its letter is stored and the next one proposed.
@@ -41,14 +51,23 @@ protected:
     // Closes this page and opens the page of step `etape`.
     void ouvreEtape(int etape);
     void closeEvent(QCloseEvent *e) override;
+    // A choice list answered from the keyboard too: the arrows move to a
+    // row, Enter answers it as a click does.
+    void repondAuClavier(QListWidget *liste, std::function<void(QListWidgetItem *)> reponse);
+    bool eventFilter(QObject *o, QEvent *e) override;
+    // The controls read aloud, by design name ("lblDéf_*": every index).
+    void ecoutables(const QStringList &noms) { m_ecoutables = noms; }
 
     QLabel *m_ouiNon = nullptr;
     QLabel *m_score = nullptr;
     QPushButton *m_abandon = nullptr;
+    QPushButton *m_ecouter = nullptr;
 
 private:
     int m_etape;
     bool m_versAutrePage = false;
+    QStringList m_ecoutables;
+    QHash<QListWidget *, std::function<void(QListWidgetItem *)>> m_listesClavier;
 };
 
 // The two screens whose score line has the wide separators: the

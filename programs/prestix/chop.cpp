@@ -46,7 +46,7 @@ ChOp::ChOp(QWidget *parent) : QWidget(parent)
 
     picGrille = new Grille(this);
     picGrille->setObjectName(QStringLiteral("picGrille"));
-    cadre::echelle::place(picGrille, 0, 0, 9615, 1335);
+    cadre::echelle::place(picGrille, 0, 0, 9600, 1335);
     picGrille->definitNiveaux(e.progres.niveaux);
     connect(picGrille, &Grille::clic, this, &ChOp::picGrille_Click);
     connect(picGrille, &Grille::survol, this, &ChOp::PrecisionOp);
@@ -68,7 +68,7 @@ ChOp::ChOp(QWidget *parent) : QWidget(parent)
     cadre::couleurs(lblPrecision, QColor(0xFF, 0xFF, 0xFF), QColor(0x00, 0x00, 0x00));
     bordure(lblPrecision);
 
-    cmdChoixOk = bouton(this, QStringLiteral("cmdChoixOk"), QStringLiteral("Opération OK"), 8040, 6480, 1575, 495);
+    cmdChoixOk = bouton(this, QStringLiteral("cmdChoixOk"), QStringLiteral("Opération OK"), 8040, 6480, 1560, 495);
     auto *annuler = bouton(this, QStringLiteral("cmdAnnuler"), QStringLiteral("Annuler"), 0, 6480, 1095, 495);
     cmdChoixOk->setEnabled(false);
     connect(cmdChoixOk, &QPushButton::clicked, this, &ChOp::cmdChoixOk_Click);

@@ -104,8 +104,10 @@ void Grille::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.fillRect(rect(), QColor(0xFF, 0xFF, 0xFF));
     cadre::dessin::prepare(p, cadre::echelle::facteurs());
+    // The 641-pixel design drawing fits the page's 640 design pixels, so
+    // that its right-hand border stays on the screen.
     if (!m_image.isNull())
-        p.drawImage(QRectF(0, 0, kLargeur, kHauteur), m_image);
+        p.drawImage(QRectF(0, 0, kLargeur - 1, kHauteur), m_image);
     QFont f(cadre::familleInstallee(QStringLiteral("Arial")));
     f.setBold(true);
     f.setPixelSize(12);

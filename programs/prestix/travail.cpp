@@ -8,6 +8,8 @@
 #include "platform.h"
 #include "regles.h"
 #include "texte.h"
+#include "calculparle.h"
+#include "lecturehaute.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -90,6 +92,14 @@ void Travail::construit()
     minuterie1->setObjectName(QStringLiteral("minuterie1"));
     minuterie1->setInterval(1000);
     connect(minuterie1, &QTimer::timeout, this, &Travail::Minuterie1_Timer);
+    m_attenteVoix = new QTimer(this);
+    m_attenteVoix->setInterval(100);
+    connect(m_attenteVoix, &QTimer::timeout, this, [this]() {
+        if (cadre::voix::enCours())
+            m_debut = cadre::plateforme::horloge().secondes(); // an answer given meanwhile took no time
+        else
+            demarreChrono();
+    });
 
     fraJeu = cadre::controles::cadre(this, QStringLiteral("fraJeu"), QString(), 0, 0, 9015, 5295);
     auto *titreOp = etiquette(fraJeu, QStringLiteral("lblTitreOp"), 2160, 240, 3255, 375, 9.75);
@@ -134,13 +144,13 @@ void Travail::construit()
     lblRecord->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     cadre::couleurs(lblRecord, QColor(), QColor(0x00, 0x00, 0x80));
 
-    lblChrono = cadre::controles::etiquette(this, QStringLiteral("lblChrono"), QString(), 9000, 0, 615, kHautChrono);
+    lblChrono = cadre::controles::etiquette(this, QStringLiteral("lblChrono"), QString(), 9000, 0, 600, kHautChrono);
     cadre::couleurs(lblChrono, QColor(0x00, 0xFF, 0x00), QColor());
     picTemp = etiquette(this, QStringLiteral("picTemp"), 5520, 6120, 1815, 375, 8.25);
     picTemp->setAlignment(Qt::AlignCenter);
     cadre::couleurs(picTemp, QColor(0xFF, 0xFF, 0xFF), QColor(0x00, 0x00, 0x00));
     bordure(picTemp);
-    cmdAbandon = bouton(this, QStringLiteral("cmdAbandon"), QStringLiteral("ABANDON "), 8040, 6120, 1575, 735);
+    cmdAbandon = bouton(this, QStringLiteral("cmdAbandon"), QStringLiteral("ABANDON "), 8040, 6120, 1560, 735);
     connect(cmdAbandon, &QPushButton::clicked, this, &Travail::cmdAbandon_click);
     for (QPushButton *b : {cmdSuite, cmdAbandon})
         b->setAutoDefault(false);
@@ -182,15 +192,28 @@ void Travail::nouveauCalcul()
     cmdSuite->hide();
     m_debut = cadre::plateforme::horloge().secondes();
     afficheTemps(m_temps);
-    minuterie1->start();
     txtRep->setFocus();
+    // Read aloud when the teacher chose so: the time counts once it is said.
+    if (cadre::voix::ecoute(QStringLiteral("prestix"), calculParle(m_calcul.texte)))
+        m_attenteVoix->start();
+    else
+        demarreChrono();
+}
+
+void Travail::demarreChrono()
+{
+    m_attenteVoix->stop();
+    if (m_fini || m_attenteSuite)
+        return;
+    m_debut = cadre::plateforme::horloge().secondes();
+    minuterie1->start();
 }
 
 void Travail::afficheTemps(double restant)
 {
     restant = std::clamp(restant, 0.0, double(m_temps));
     const int haut = int(kHautChrono * restant / m_temps);
-    cadre::echelle::place(lblChrono, 9000, kHautChrono - haut, 615, haut);
+    cadre::echelle::place(lblChrono, 9000, kHautChrono - haut, 600, haut);
     lblChrono->setVisible(haut > 0);
     const QColor c = restant * 3 > m_temps ? QColor(0x00, 0xFF, 0x00)
         : restant > 0                      ? QColor(0xFF, 0xFF, 0x00)
@@ -338,9 +361,9 @@ void Travail::cmdAbandon_click()
     minuterie1->stop();
     if (cadre::plateforme::messages().montre(
             QStringLiteral("Veux-tu vraiment arrêter cette série ? Les points de cette série ne seront pas comptés."),
-            QStringLiteral("ABANDON"), cadre::Boutons::OuiNon)
+            QStringLiteral("ABANDON"), cadre::Boutons::OuiNonDefautNon)
         != cadre::Bouton::Oui) {
-        if (!m_attenteSuite && !m_tropTard)
+        if (!m_attenteSuite && !m_tropTard && !m_attenteVoix->isActive())
             minuterie1->start();
         txtRep->setFocus();
         return;

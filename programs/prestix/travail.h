@@ -47,6 +47,8 @@ private:
     void afficheTemps(double restant);
     void finSerie();
     double ecoule() const;
+    // The clock starts once the voice has said the calculation.
+    void demarreChrono();
 
     std::unique_ptr<Serie> m_serie;
     Calcul m_calcul;
@@ -62,6 +64,7 @@ private:
     bool m_fini = false;
 
     QTimer *minuterie1 = nullptr;
+    QTimer *m_attenteVoix = nullptr;   // polls the voice while it speaks
     QGroupBox *fraJeu = nullptr;
     QLabel *lblOp = nullptr;
     QLineEdit *txtRep = nullptr;

@@ -66,12 +66,13 @@ void TstAccueil::menusEnseignantInactifs()
     QVERIFY(p);
     for (QMenu *m : {p->menuResHD(), p->menuResD()}) {
         const QList<QAction *> items = m->actions();
-        QCOMPARE(items.size(), m == p->menuResHD() ? 10 : 7);
+        QCOMPARE(items.size(), m == p->menuResHD() ? 11 : 8);
         for (int i = 0; i < items.size(); ++i)
             QCOMPARE(items[i]->isEnabled(), i == 0);
     }
     QVERIFY(p->item("mnuDesInstal"));
     QVERIFY(p->item("mnuLireResD"));
+    QVERIFY(p->item("mnuParoleHD") && p->item("mnuParoleD"));
     QVERIFY(p->findChild<QMenu *>("mnuInfos"));
     QVERIFY(p->findChild<QMenu *>("mnuSignificationLog"));
 }

@@ -153,7 +153,7 @@ void TstDesinsta::codeTailleEtNonALaDerniereQuestion()
     QCOMPARE(m.inst.boites->vues.last().texte,
              QString("Il est encore temps de renoncer à effacer les fichiers du répertoire ")
                  + QDir::toNativeSeparators(QDir::currentPath()) + ". Voulez-vous vraiment les effacer ?");
-    QCOMPARE(m.inst.boites->vues.last().boutons, cadre::Boutons::OuiNon);
+    QCOMPARE(m.inst.boites->vues.last().boutons, cadre::Boutons::OuiNonDefautNon);
     QVERIFY(m.rienDEfface());
     m.verifieGardes();
     QVERIFY(m.w("fraDesInstal")->isVisible());

@@ -133,6 +133,8 @@ void TstIdentification::eleveConnu()
     QVERIFY(!liste->isVisible());
     QCOMPARE(controle<QLabel>(p, "lblBonjourMachin")->text(),
              QString("\nBonjour BOB\nEcris ton code secret et appuie sur ENTREE. (ESC = Retour)"));
+    // The greeting is heard, the name as a word.
+    QCOMPARE(inst.voix->dits, QStringList{"Bonjour Bob."});
     auto *code = controle<QLineEdit>(p, "txtEcrisCode2");
     QVERIFY(code->isVisible());
     QCOMPARE(code->echoMode(), QLineEdit::Password);

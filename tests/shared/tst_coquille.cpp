@@ -3,6 +3,7 @@
 #include "coquille.h"
 #include "coquilleaccueil.h"
 #include "coquillefintravail.h"
+#include "echelle.h"
 #include "fakes.h"
 #include "linefile.h"
 #include "records.h"
@@ -109,6 +110,7 @@ private slots:
     void lanceurAbsentPrevient();
     void finDeTravail_data();
     void finDeTravail();
+    void titreFinTravailLisible();
     void resterReliraLaChaine();
     void pageInfos();
 };
@@ -393,6 +395,27 @@ void TstCoquille::finDeTravail()
     QCOMPARE(prog.inst.demarreur->fins, accueilFerme ? 1 : 0);
     QCOMPARE(accueil->isVisible(), !accueilFerme);
     delete accueil;
+}
+
+// The frame's title is set at the page's scale and stays above the
+// buttons, which keep the page's font.
+void TstCoquille::titreFinTravailLisible()
+{
+    Programme prog;
+    echelle::facteurs() = {2.0, 2.0};
+    QWidget resultats;
+    echelle::police(&resultats, QStringLiteral("MS Sans Serif"), 8.25);
+    auto *cadre = new CadreFinTravail(&resultats, {QRect(0, 0, 5000, 1500), QRect(120, 360, 2000, 375),
+                                                   QRect(2280, 360, 2000, 360), QRect(1440, 960, 2000, 375)});
+    const QFont avant = bouton(cadre, "cmdStop")->font();
+    resultats.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&resultats));
+    QCOMPARE(cadre->title(), QString("Que souhaites-tu faire ?"));
+    QCOMPARE(cadre->font().pixelSize(), int(echelle::pointsEnPixels(10) * 2.0));
+    QVERIFY(cadre->font().bold());
+    QVERIFY(QFontMetrics(cadre->font()).height() <= bouton(cadre, "cmdAutrTxt")->y());
+    QCOMPARE(bouton(cadre, "cmdStop")->font().pointSizeF(), avant.pointSizeF());
+    echelle::facteurs() = {};
 }
 
 void TstCoquille::resterReliraLaChaine()

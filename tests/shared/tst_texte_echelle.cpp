@@ -24,6 +24,8 @@ using namespace cadre;
 class TstTexteEchelle : public QObject {
     Q_OBJECT
 private slots:
+    void espacesInsecables_data();
+    void espacesInsecables();
     void asciiAnsi_data();
     void asciiAnsi();
     void citation_data();
@@ -466,6 +468,24 @@ void TstTexteEchelle::pageDAttente()
     // " Un petit instant..." starts near the left edge and is drawn whole.
     QVERIFY(g2 > 0 && g2 < 30);
     QVERIFY(d2 - g2 > 150 && d2 < 400);
+}
+
+void TstTexteEchelle::espacesInsecables_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QString>("attendu"); // "_" stands for the non-breaking space
+    QTest::newRow("guillemets") << "Il dit « bonjour » à Léa." << "Il dit «_bonjour_» à Léa.";
+    QTest::newRow("guillemets colles") << "«bonjour»" << "«_bonjour_»";
+    QTest::newRow("ponctuation") << "Quoi ? Oui ! Voici : trois ; quatre" << "Quoi_? Oui_! Voici_: trois_; quatre";
+    QTest::newRow("sans blanc avant") << "3:4 et 5;6" << "3:4 et 5;6";
+    QTest::newRow("deja insecable") << "Oui\u00A0!" << "Oui_!";
+}
+
+void TstTexteEchelle::espacesInsecables()
+{
+    QFETCH(QString, texte);
+    QFETCH(QString, attendu);
+    QCOMPARE(cadre::espacesInsecables(texte), QString(attendu).replace('_', QChar(0x00A0)));
 }
 
 QTEST_MAIN(TstTexteEchelle)

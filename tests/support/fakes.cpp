@@ -3,6 +3,7 @@
 #include "codepage.h"
 #include "drives.h"
 #include "echelle.h"
+#include "lecturehaute.h"
 #include "linefile.h"
 
 #include <QFile>
@@ -30,12 +31,15 @@ Installation::Installation()
     hasard = new FauxHasard;
     ecran = new FauxEcran;
     imprimante = new FausseImprimante;
+    voix = new FausseVoix;
     cadre::plateforme::installe(boites);
     cadre::plateforme::installe(demarreur);
     cadre::plateforme::installe(horloge);
     cadre::plateforme::installe(hasard);
     cadre::plateforme::installe(ecran);
     cadre::plateforme::installe(imprimante);
+    cadre::plateforme::installe(voix);
+    cadre::voix::oublieMessageSansVoix();
     cadre::lecteurs::definitDossierA(dossierA());
     cadre::echelle::facteurs() = {};
 }

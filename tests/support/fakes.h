@@ -131,6 +131,36 @@ private:
     }
 };
 
+// Records what the voice is asked to read. A text "reads" until the test
+// calls finit(); a new one replaces it (the old one counts as stopped).
+class FausseVoix : public cadre::SpeechEngine {
+public:
+    QStringList dits;          // every text asked, in order
+    QList<int> debits;         // the pace of each
+    int arrets = 0;            // texts stopped before their end
+    bool disponible = true;    // false: no French voice
+    bool parle = false;
+    bool dit(const QString &texte, int motsParMinute) override
+    {
+        if (!disponible)
+            return false;
+        if (parle)
+            ++arrets;
+        dits.append(texte);
+        debits.append(motsParMinute);
+        parle = true;
+        return true;
+    }
+    void arrete() override
+    {
+        if (parle)
+            ++arrets;
+        parle = false;
+    }
+    bool enCours() override { return parle; }
+    void finit() { parle = false; }
+};
+
 // A temporary installation folder made current, with fakes installed for
 // every platform service. Restores everything on destruction.
 class Installation {
@@ -155,6 +185,7 @@ public:
     FauxHasard *hasard;
     FauxEcran *ecran;
     FausseImprimante *imprimante;
+    FausseVoix *voix;
 
 private:
     QTemporaryDir m_dir;

@@ -99,7 +99,7 @@ void TstTravail::troisPhases()
     QLabel *aide = etiquette(&page, "lblConsigne1");
     choisit(&page, -1);
     QVERIFY(aide->isVisible());
-    QCOMPARE(aide->text(), QString("AIDE 1\nIl y a plusieurs chats : ajoute un s."));
+    QCOMPARE(aide->text(), QString("AIDE 1\nIl y a plusieurs chats\u00A0: ajoute un s."));
     QCOMPARE(score(&page), QString("ERREURS :  1     AIDES :  0"));
     choisit(&page, 2);
     QVERIFY(!aide->isVisible());
@@ -113,7 +113,7 @@ void TstTravail::troisPhases()
     choisit(&page, 1);
     QVERIFY(aide->text().startsWith("AIDE 1"));
     choisit(&page, 1);
-    QCOMPARE(aide->text(), QStringLiteral("AIDE 2\n« Dans » dit où l'on est."));
+    QCOMPARE(aide->text(), QStringLiteral("AIDE 2\n«\u00A0Dans\u00A0» dit où l'on est."));
     QVERIFY(aide->isVisible());
     choisit(&page, 0);
     QCOMPARE(boite(&page, "txtTerm_2")->text(), QString("dans"));
@@ -239,7 +239,7 @@ void TstTravail::revision()
     QTest::mouseClick(page.findChild<QPushButton *>("cmdVersTravail"), Qt::LeftButton);
     choisit(&page, 1);
     choisit(&page, 1);
-    QCOMPARE(etiquette(&page, "lblConsigne1")->text(), QString("AIDE 2\nEssaie : était."));
+    QCOMPARE(etiquette(&page, "lblConsigne1")->text(), QString("AIDE 2\nEssaie\u00A0: était."));
     choisit(&page, 0);
     // The results follow at once; category 22 (revision 1) now counts the
     // 2 errors of the revision instead of the 4 it had.

@@ -226,11 +226,14 @@ private slots:
     {
         const Grille g = traceGrille({{QStringLiteral("forêt"), QStringLiteral("Des arbres.")},
                                       {QStringLiteral("pin"), QStringLiteral("Un arbre.")}});
-        QCOMPARE(g.lignes, QStringList({"FORET", "PIN"}));
+        // The accents stay; the plain capital finds the accented letter.
+        QCOMPARE(g.lignes, QStringList({"FORÊT", "PIN"}));
         // Every letter but the first and the last of each word.
         QCOMPARE(g.effacees, QList<QPoint>({{1, 0}, {2, 0}, {3, 0}, {1, 1}}));
-        QCOMPARE(g.lettre({3, 0}), QChar('E'));
+        QCOMPARE(g.lettre({3, 0}), QChar(0x00CA));
         QCOMPARE(jugeLettre(g, {3, 0}, 'e'), Verdict::Juste);
+        QCOMPARE(jugeLettre(g, {3, 0}, 'E'), Verdict::Juste);
+        QCOMPARE(jugeLettre(g, {2, 0}, 'R'), Verdict::Juste);
         QCOMPARE(jugeLettre(g, {3, 0}, 'A'), Verdict::Faux);
         tests::FauxHasard h = hasardDe({0.2, 0.8, 0.4});
         const QList<QPoint> cases = tireCases(g, 6, h);

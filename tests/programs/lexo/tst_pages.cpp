@@ -196,7 +196,7 @@ void joueLexo2(Lexo2 *p)
     QCOMPARE(p->windowTitle(), QStringLiteral("LEXO 2 - Présentation du thème - 1/8"));
     // A violet word explains itself.
     p->Explication(1);
-    QCOMPARE(p->findChild<QLabel *>("txtExplic_0")->text(), QStringLiteral("fleur : La partie colorée d'une plante."));
+    QCOMPARE(p->findChild<QLabel *>("txtExplic_0")->text(), QStringLiteral("fleur\u00A0: La partie colorée d'une plante."));
     clique(bouton(p, "cmdSuite1"));
     const QStringList reponses = {"un animal", " - Tu ne sais pas.", "une partie verte"};
     for (int i = 0; i < 3; ++i) {
@@ -247,6 +247,38 @@ private slots:
         QVERIFY(lignesEntieres(liste(p3, "lstChoixMot")));
     }
 
+    // "Écouter" and its key F2 read the word's explanation, then the
+    // question and its choices, as they are shown.
+    void ecouterLaPresentation()
+    {
+        Programme prog;
+        QListWidget *themes = liste(prog.accueil->client(), "lstChoixThème");
+        const QPoint ligne1 = themes->visualItemRect(themes->item(0)).center();
+        QTest::mouseClick(themes->viewport(), Qt::LeftButton, {}, ligne1);
+        QTest::mouseDClick(themes->viewport(), Qt::LeftButton, {}, ligne1);
+        Lexo2 *p = prog.attends<Lexo2>();
+        QVERIFY(p);
+        QVERIFY(QTest::qWaitForWindowActive(p));
+        QVERIFY(bouton(p, "cmdEcouter")->isVisible());
+        p->Explication(1);
+        clique(bouton(p, "cmdEcouter"));
+        clique(bouton(p, "cmdSuite1"));
+        QTest::keyClick(p, Qt::Key_F2);
+        QCOMPARE(prog.inst.voix->dits,
+                 QStringList({"fleur : La partie colorée d'une plante.",
+                              "« Le vieil arbre a perdu une branche. » Que veut dire « arbre » ? une grande plante. "
+                              "un animal. - Tu ne sais pas."}));
+        // The choice list answers from the keyboard: arrows, then Enter.
+        QListWidget *qcm = liste(p, "lstQcm1");
+        qcm->setFocus();
+        QTest::keyClick(qcm, Qt::Key_Home);
+        QTest::keyClick(qcm, Qt::Key_Down);
+        QCOMPARE(qcm->currentItem()->text(), QStringLiteral("un animal"));
+        QTest::keyClick(qcm, Qt::Key_Return);
+        QVERIFY(!qcm->isVisible());
+        QCOMPARE(texte(p, "lblOuiNon"), QStringLiteral("NON"));
+    }
+
     void themeEnHuitEtapes()
     {
         Programme prog;
@@ -275,7 +307,7 @@ private slots:
         QCOMPARE(texte(p3, "lblPhrase"), QStringLiteral("Le grand .......... donne de l'ombre."));
         cliqueLigne(liste(p3, "lstChoixMot"), "fleur");
         QCOMPARE(texte(p3, "lblouinon"), QStringLiteral("NON"));
-        QCOMPARE(texte(p3, "lblAide"), QStringLiteral("fleur : La partie colorée d'une plante."));
+        QCOMPARE(texte(p3, "lblAide"), QStringLiteral("fleur\u00A0: La partie colorée d'une plante."));
         for (const QString &mot : {QStringLiteral("arbre"), QStringLiteral("fleur")}) {
             cliqueLigne(liste(p3, "lstChoixMot"), mot);
             QCOMPARE(texte(p3, "lblouinon"), QStringLiteral("OUI"));
@@ -320,8 +352,11 @@ private slots:
         Lexo7 *p7 = prog.attends<Lexo7>();
         QVERIFY(p7);
         QCOMPARE(texte(p7, "lblMots"), QStringLiteral("grand  -  petit"));
+        // "RETOUR" waits for a help to close.
+        QVERIFY(!bouton(p7, "cmdRetour")->isVisible());
         QTest::mouseClick(p7->findChild<QRadioButton *>("optQuestion_1"), Qt::LeftButton);
-        QTest::mouseClick(p7->findChild<QRadioButton *>("optQuestion_3"), Qt::LeftButton);
+        // A caption answers as its round button does.
+        QTest::mouseClick(p7->findChild<QLabel *>("lblQuestion_3"), Qt::LeftButton);
         QCOMPARE(prog.lettre(), QChar('I'));
 
         Lexo8 *p8 = prog.attends<Lexo8>();
