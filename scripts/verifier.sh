@@ -11,7 +11,8 @@ racine=$(pwd)
 secondes=${FUZZ_SECONDES:-30}
 
 . "$racine/scripts/paquets.sh"
-installe_paquets cmake make clang libclang-rt-14-dev qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n fonts-liberation fonts-dejavu-core hunspell hunspell-fr
+installe_paquets cmake make clang libclang-rt-14-dev qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev qt6-translations-l10n \
+    fonts-liberation fonts-dejavu-core hunspell hunspell-fr verbiste pkg-config libespeak-ng-dev espeak-ng-data poppler-utils
 
 lanceur=""
 command -v ccache >/dev/null 2>&1 && lanceur="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"
@@ -31,7 +32,8 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$supp/ubsa
 export QT_QPA_PLATFORM=offscreen
 
 cd "$racine/build-verif"
-ctest --output-on-failure -j"$(nproc)"
+# The slow network rig (label "lent") runs in the ordinary build only.
+ctest --output-on-failure -j"$(nproc)" -LE lent
 
 [ "$secondes" -gt 0 ] || exit 0
 artefacts="$racine/build-verif/fuzz-artefacts"
