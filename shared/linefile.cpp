@@ -63,7 +63,9 @@ int litUneFois(const QString &chemin, QByteArray &contenu)
 
 int litContenu(const QString &nom, QByteArray &contenu)
 {
-    if (!dossier::resteDansLeDossier(nom))
+    // A relative name stays in the folder; an absolute one is read where it
+    // names (the content tools read their sources so), never written there.
+    if (!QDir::isAbsolutePath(nom) && !dossier::resteDansLeDossier(nom))
         return erreur::AccesRefuse;
     QElapsedTimer t;
     t.start();

@@ -15,10 +15,10 @@ cadre::Bouton FausseBoite::montre(const QString &texte, const QString &titre, ca
     vues.append({texte, titre, boutons});
     if (!reponses.isEmpty())
         return reponses.dequeue();
-    // The default button: Oui, or Non where the box makes Non the default.
-    if (boutons == cadre::Boutons::OuiNonDefautNon)
-        return cadre::Bouton::Non;
-    return boutons == cadre::Boutons::OuiNon ? cadre::Bouton::Oui : cadre::Bouton::OK;
+    // Unanswered, a question goes on: Oui (a test that wants Non, even
+    // where Non is the box's default button, queues it).
+    return boutons == cadre::Boutons::OuiNon || boutons == cadre::Boutons::OuiNonDefautNon ? cadre::Bouton::Oui
+                                                                                    : cadre::Bouton::OK;
 }
 
 Installation::Installation()

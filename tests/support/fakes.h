@@ -19,8 +19,8 @@ struct BoiteVue {
     cadre::Boutons boutons;
 };
 
-// Answers message boxes from a queue (when empty: the default button, OK,
-// Oui, or Non for OuiNonDefautNon) and
+// Answers message boxes from a queue (when empty: OK, or Oui for every
+// question, OuiNonDefautNon included) and
 // records every box shown.
 class FausseBoite : public cadre::MessageBoxes {
 public:

@@ -233,8 +233,9 @@ void TstPrestixSurMesurePages::listeDesOperations()
     clic(&page, "cmdRenommer");
     QCOMPARE(lst->item(0)->text(), QString("Additions de 2 et 1 chiffres (12 s)"));
     QCOMPARE(valeurs("operatio.prx").at(2), QString("Additions de 2 et 1 chiffres"));
-    // Deleting asks first; Non is the default answer.
+    // Deleting asks first, Non being the default button; Non keeps it.
     const QByteArray avant = c.inst.lit("operatio.prx");
+    c.inst.boites->reponses.enqueue(cadre::Bouton::Non);
     clic(&page, "cmdSupprimer");
     QCOMPARE(c.inst.boites->vues.last().boutons, cadre::Boutons::OuiNonDefautNon);
     QCOMPARE(c.inst.lit("operatio.prx"), avant);
@@ -372,8 +373,9 @@ void TstPrestixSurMesurePages::resultatsImprimesEtEffaces()
     QCOMPARE(c.inst.imprimante->documents, 1);
     QCOMPARE(c.inst.imprimante->lignes.size(), lst->count());
     QCOMPARE(c.inst.imprimante->lignes.first(), QString("RESULTATS DES OPERATIONS SUR MESURE, PAR OPERATION"));
-    // Clearing asks, Non by default.
+    // Clearing asks, Non being the default button; Non keeps the results.
     const QByteArray avant = c.inst.lit(QString::fromUtf8("résult.prx"));
+    c.inst.boites->reponses.enqueue(cadre::Bouton::Non);
     clic(&page, "cmdEffacer");
     QCOMPARE(c.inst.boites->vues.last().boutons, cadre::Boutons::OuiNonDefautNon);
     QCOMPARE(c.inst.lit(QString::fromUtf8("résult.prx")), avant);
