@@ -48,6 +48,8 @@ bool demandeGuillemets(const QByteArray &v)
 constexpr int kRepriseLectureMs = 3000;
 // How long a file missing or refused without a lock is tried again.
 constexpr int kRepriseBreveMs = 30;
+// How long a file ending in zeros without a lock is read again.
+constexpr int kRepriseZerosMs = 300;
 
 int litUneFois(const QString &chemin, QByteArray &contenu)
 {
@@ -79,11 +81,16 @@ int litContenu(const QString &nom, QByteArray &contenu)
             err = litUneFois(chemin, contenu);
             // A network client that read the old file with the new one's
             // length fills the rest with zeros, which no line file holds:
-            // such a read is made again.
-            const bool dechire = err == erreur::Aucune && contenu.contains('\0');
-            if (dechire && t.elapsed() < kRepriseLectureMs) {
-                QThread::msleep(5);
-                continue;
+            // such a read is made again, for long only while a writer holds
+            // the lock (a hand-made file that ends in a zero byte is then
+            // read as it is, without a long wait at each reading).
+            const bool dechire = err == erreur::Aucune && contenu.endsWith('\0');
+            if (dechire) {
+                const bool verrouille = QFileInfo::exists(ici + QStringLiteral(".verrou"));
+                if (t.elapsed() < (verrouille ? kRepriseLectureMs : kRepriseZerosMs)) {
+                    QThread::msleep(5);
+                    continue;
+                }
             }
             if (err == erreur::Aucune || err == erreur::FichierTropGrand || err == erreur::CheminIntrouvable)
                 return err;
