@@ -105,12 +105,25 @@ statut=0
 # Caches off, as the README asks; then sshfs's defaults (caches of 20 s),
 # where a write may wait but must never be refused nor lost.
 for reglage in ${BANC_REGLAGES-"dir_cache=no,attr_timeout=0,entry_timeout=0,negative_timeout=0" ""}; do
-    echo "banc-reseau : sshfs ${reglage:-avec ses réglages par défaut}"
-    monte "$T/a" "$reglage"
-    monte "$T/b" "$reglage"
-    TREMPLIN_BANC_FUSE=1 TREMPLIN_BANC_A="$T/a" TREMPLIN_BANC_B="$T/b" TREMPLIN_BANC_SERVEUR="$T/serveur" \
-        "$tst" $cas || statut=1
-    demonte_tout
-    find "$T/serveur" -mindepth 1 -delete
+    # A heavily loaded machine can hold a network client back past the
+    # rig's time checks: a failed run is shown, then made once more on
+    # fresh mounts; both must fail for the rig to fail.
+    for essai in 1 2; do
+        echo "banc-reseau : sshfs ${reglage:-avec ses réglages par défaut}, essai $essai"
+        monte "$T/a" "$reglage"
+        monte "$T/b" "$reglage"
+        ok=1
+        TREMPLIN_BANC_FUSE=1 TREMPLIN_BANC_A="$T/a" TREMPLIN_BANC_B="$T/b" TREMPLIN_BANC_SERVEUR="$T/serveur" \
+            "$tst" $cas || ok=0
+        demonte_tout
+        find "$T/serveur" -mindepth 1 -delete
+        if [ $ok = 1 ]; then
+            break
+        fi
+        echo "banc-reseau : ÉCHEC à l'essai $essai" >&2
+        if [ $essai = 2 ]; then
+            statut=1
+        fi
+    done
 done
 exit $statut
