@@ -119,6 +119,17 @@ int prendVerrou(const dossier::Cible &c, std::optional<verrou::Verrou> &v)
     return v->erreur();
 }
 
+// Opens the folder of the file `nom` and takes the file's lock: 0, or the
+// error that stops the write.
+int ouvreSousVerrou(const QString &nom, dossier::Cible &c, std::optional<verrou::Verrou> &v)
+{
+    dossier::oublieRefus();
+    c = dossier::ouvre(nom);
+    if (c.erreur)
+        return c.erreur;
+    return prendVerrou(c, v);
+}
+
 // Writes the file of `c`, its lock held: a hidden copy of it beside it is
 // a leftover of a save that was killed.
 int ecritSousVerrou(const dossier::Cible &c, const QByteArray &contenu)
@@ -303,24 +314,18 @@ bool LecteurValeurs::litEntier(int &valeur)
 
 int ecritTout(const QString &nom, const QStringList &valeurs)
 {
-    dossier::oublieRefus();
-    const dossier::Cible c = dossier::ouvre(nom);
-    if (c.erreur)
-        return c.erreur;
+    dossier::Cible c;
     std::optional<verrou::Verrou> v;
-    if (int err = prendVerrou(c, v))
+    if (int err = ouvreSousVerrou(nom, c, v))
         return err;
     return ecritSousVerrou(c, composeValeurs(valeurs));
 }
 
 int ajoute(const QString &nom, const QStringList &valeurs)
 {
-    dossier::oublieRefus();
-    const dossier::Cible c = dossier::ouvre(nom);
-    if (c.erreur)
-        return c.erreur;
+    dossier::Cible c;
     std::optional<verrou::Verrou> v;
-    if (int err = prendVerrou(c, v))
+    if (int err = ouvreSousVerrou(nom, c, v))
         return err;
     // The old content and the new values are written beside the file and
     // renamed over it, as a whole write is: a reader that does not take the
@@ -358,12 +363,9 @@ int efface(const QString &nom)
 
 int reecrit(const QString &nom, const std::function<QStringList(const QStringList &)> &change)
 {
-    dossier::oublieRefus();
-    const dossier::Cible c = dossier::ouvre(nom);
-    if (c.erreur)
-        return c.erreur;
+    dossier::Cible c;
     std::optional<verrou::Verrou> v;
-    if (int err = prendVerrou(c, v))
+    if (int err = ouvreSousVerrou(nom, c, v))
         return err;
     QByteArray contenu;
     if (int err = contenuActuel(c, nom, true, contenu))

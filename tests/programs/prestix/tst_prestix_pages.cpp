@@ -9,6 +9,7 @@
 #include "fakes.h"
 #include "grille.h"
 #include "hasardfixe.h"
+#include "recherche.h"
 #include "pixels.h"
 #include "navigation.h"
 #include "prestix1.h"
@@ -61,29 +62,9 @@ struct Drill {
     }
 };
 
-template <typename T> T *trouve(QWidget *page, const QString &nom)
-{
-    T *w = page->findChild<T *>(nom);
-    if (!w)
-        qFatal("no %s", qPrintable(nom));
-    return w;
-}
-
-QWidget *pageVisible(const QString &nom)
-{
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->objectName() == nom && w->isVisible())
-            return w;
-    return nullptr;
-}
-
-QAction *action(QWidget *page, const QString &nom)
-{
-    for (QAction *a : page->findChildren<QAction *>())
-        if (a->objectName() == nom)
-            return a;
-    return nullptr;
-}
+using tests::action;
+using tests::pageVisible;
+using tests::trouve;
 
 void repond(QWidget *page, const QString &texte)
 {

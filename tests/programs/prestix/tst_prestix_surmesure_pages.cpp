@@ -9,6 +9,7 @@
 #include "fakes.h"
 #include "fichiersurmesure.h"
 #include "hasardfixe.h"
+#include "recherche.h"
 #include "linefile.h"
 #include "navigation.h"
 #include "opsurmes.h"
@@ -55,29 +56,9 @@ struct Classe {
     }
 };
 
-template <typename T> T *trouve(QWidget *page, const QString &nom)
-{
-    T *w = page->findChild<T *>(nom);
-    if (!w)
-        qFatal("no %s", qPrintable(nom));
-    return w;
-}
-
-QWidget *pageVisible(const QString &nom)
-{
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->objectName() == nom && w->isVisible())
-            return w;
-    return nullptr;
-}
-
-QAction *action(QWidget *page, const QString &nom)
-{
-    for (QAction *a : page->findChildren<QAction *>())
-        if (a->objectName() == nom)
-            return a;
-    return nullptr;
-}
+using tests::action;
+using tests::pageVisible;
+using tests::trouve;
 
 void tape(QLineEdit *zone, const QString &texte)
 {
