@@ -2,17 +2,17 @@
 # Test rig of a class folder shared over the network: an SSH file server on
 # 127.0.0.1 (SFTP only, throw-away keys, a free port) and one of its folders
 # mounted twice with sshfs, as two PCs of a room would. Runs the network
-# cases of tst_verrous through the two mounts, first with the client caches
+# cases of shared_tst_verrous through the two mounts, first with the client caches
 # off, then with sshfs's default caches.
 #
-#   scripts/banc-reseau.sh build/tests/shared/tst_verrous [cas de test...]
+#   scripts/banc-reseau.sh build/tests/shared/shared_tst_verrous [cas de test...]
 #
 # Exit 77 (skipped, for ctest) where sshd, sshfs or FUSE is unavailable.
 # Everything it starts is stopped by its saved process id, every mount
 # unmounted, its temporary folder removed.
 set -u
 
-tst=${1:?"usage : $0 chemin/de/tst_verrous [cas de test...]"}
+tst=${1:?"usage : $0 chemin/de/shared_tst_verrous [cas de test...]"}
 shift
 cas=${*:-deuxMontages tenantTueSurUnMontage}
 passe() { echo "banc-reseau : ignoré, $1" >&2; exit 77; }

@@ -32,8 +32,9 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$supp/ubsa
 export QT_QPA_PLATFORM=offscreen
 
 cd "$racine/build-verif"
-# The slow network rig (label "lent") runs in the ordinary build only.
-ctest --output-on-failure -j"$(nproc)" -LE lent
+# The network rig and the package test (labels "reseau" and "paquet") run
+# in the ordinary build only; the other slow tests run here too.
+ctest --output-on-failure -j"$(nproc)" -LE 'reseau|paquet'
 
 [ "$secondes" -gt 0 ] || exit 0
 artefacts="$racine/build-verif/fuzz-artefacts"

@@ -174,8 +174,16 @@ void TstVerrous::restesDUneSauvegardeTuee()
     QCOMPARE(litValeurs(fichier).valeurs, (QStringList{kMarqueSection, "BAHUTEX", "B"}));
 }
 
+// The two load cases run apart, as a slow test of their own (see CMakeLists.txt).
+static bool sansCharge()
+{
+    return qEnvironmentVariableIsSet("TREMPLIN_SANS_CHARGE");
+}
+
 void TstVerrous::plusieursProcessus()
 {
+    if (sansCharge())
+        QSKIP("Essai de charge : shared_tst_verrous_charge.");
     // 8 machines each register 200 pupils and rewrite their own section
     // 100 times, in one folder, while 2 others keep reading: nothing is
     // refused, nothing lost, no read sees half a write.
@@ -187,6 +195,8 @@ void TstVerrous::processusTues()
 {
     // A writer killed at any moment leaves each file old or new, never cut,
     // and the next writer goes through within a second.
+    if (sansCharge())
+        QSKIP("Essai de charge : shared_tst_verrous_charge.");
     const int executions = 60;
     tests::Installation inst;
     inst.ecritValeurs(kClasse, {kMarqueSection, programme(0), "debut"});
