@@ -2,11 +2,11 @@
 // reader, SauveResult on a 100-section results file, the by-exercise
 // report of a class of 40 pupils with 16 sections each, the pictures of
 // the class at a glance for the same class.
-#include "codepage.h"
+#include "code1252.h"
 #include "dessinsclasse.h"
-#include "linefile.h"
+#include "fichierlignes.h"
 #include "rapport.h"
-#include "records.h"
+#include "enregistrements.h"
 
 #include <QGuiApplication>
 #include <QPainter>

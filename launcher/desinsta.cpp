@@ -6,8 +6,8 @@
 #include "boutonmultiligne.h"
 #include "classe.h"
 #include "navigation.h"
-#include "platform.h"
-#include "records.h"
+#include "plateforme.h"
+#include "enregistrements.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #include "gestioneleves.h"
 
-#include "linefile.h"
+#include "fichierlignes.h"
 #include "listeeleves.h"
-#include "records.h"
+#include "enregistrements.h"
 #include "texte.h"
 
 namespace lanceur {

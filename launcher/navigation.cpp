@@ -6,7 +6,7 @@
 #include "etat.h"
 #include "fondecran.h"
 #include "fenetreresultats.h"
-#include "platform.h"
+#include "plateforme.h"
 
 #include <QTimer>
 

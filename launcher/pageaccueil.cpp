@@ -3,10 +3,10 @@
 #include "controles.h"
 #include "echelle.h"
 #include "etat.h"
-#include "linefile.h"
+#include "fichierlignes.h"
 #include "navigation.h"
-#include "platform.h"
-#include "records.h"
+#include "plateforme.h"
+#include "enregistrements.h"
 #include "infos.h"
 #include "zoneenseignant.h"
 

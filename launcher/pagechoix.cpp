@@ -5,9 +5,9 @@
 #include "controles.h"
 #include "echelle.h"
 #include "etat.h"
-#include "linefile.h"
+#include "fichierlignes.h"
 #include "navigation.h"
-#include "platform.h"
+#include "plateforme.h"
 
 #include <QCloseEvent>
 #include <QLabel>

@@ -5,11 +5,11 @@
 #include "controles.h"
 #include "echelle.h"
 #include "etat.h"
-#include "linefile.h"
+#include "fichierlignes.h"
 #include "listeeleves.h"
 #include "navigation.h"
-#include "platform.h"
-#include "records.h"
+#include "plateforme.h"
+#include "enregistrements.h"
 #include "texte.h"
 
 #include <QCloseEvent>

@@ -1,8 +1,8 @@
 #include "pageparole.h"
 
 #include "lecturehaute.h"
-#include "linefile.h"
-#include "platform.h"
+#include "fichierlignes.h"
+#include "plateforme.h"
 #include "voix.h"
 
 #include <QCheckBox>

@@ -4,10 +4,10 @@
 
 #include "echelle.h"
 #include "gestioneleves.h"
-#include "linefile.h"
+#include "fichierlignes.h"
 #include "listeeleves.h"
-#include "platform.h"
-#include "records.h"
+#include "plateforme.h"
+#include "enregistrements.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -9,8 +9,8 @@
 #include "etat.h"
 #include "fenetreresultats.h"
 #include "navigation.h"
-#include "platform.h"
-#include "records.h"
+#include "plateforme.h"
+#include "enregistrements.h"
 
 #include "pageparole.h"
 

@@ -1,6 +1,6 @@
 #include "attente.h"
 
-#include "platform.h"
+#include "plateforme.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

@@ -1,6 +1,6 @@
 #include "classe.h"
 
-#include "drives.h"
+#include "lecteurs.h"
 
 #include <QCoreApplication>
 #include <QDir>

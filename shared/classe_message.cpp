@@ -2,7 +2,7 @@
 // classe.h, so that console programs can use the rest without widgets.
 #include "classe.h"
 
-#include "platform.h"
+#include "plateforme.h"
 
 namespace cadre::classe {
 

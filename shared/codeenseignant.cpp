@@ -1,8 +1,8 @@
 #include "codeenseignant.h"
 
-#include "linefile.h"
-#include "platform.h"
-#include "records.h"
+#include "fichierlignes.h"
+#include "plateforme.h"
+#include "enregistrements.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

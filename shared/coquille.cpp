@@ -1,10 +1,10 @@
 #include "coquille.h"
 
-#include "drives.h"
+#include "lecteurs.h"
 #include "fondecran.h"
-#include "linefile.h"
-#include "platform.h"
-#include "records.h"
+#include "fichierlignes.h"
+#include "plateforme.h"
+#include "enregistrements.h"
 
 #include <QApplication>
 #include <QRegularExpression>

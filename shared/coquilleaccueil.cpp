@@ -4,10 +4,10 @@
 #include "controles.h"
 #include "coquille.h"
 #include "coquilleinfos.h"
-#include "drives.h"
+#include "lecteurs.h"
 #include "echelle.h"
 #include "memoire.h"
-#include "platform.h"
+#include "plateforme.h"
 
 #include <QCloseEvent>
 #include <QEvent>

@@ -3,9 +3,9 @@
 #include "ajustement.h"
 #include "controles.h"
 #include "coquille.h"
-#include "drives.h"
+#include "lecteurs.h"
 #include "echelle.h"
-#include "platform.h"
+#include "plateforme.h"
 
 #include <QFontMetrics>
 #include <QPushButton>

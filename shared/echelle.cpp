@@ -1,6 +1,6 @@
 #include "echelle.h"
 
-#include "platform.h"
+#include "plateforme.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -1,8 +1,8 @@
 #include "fichierabime.h"
 
 #include "classe.h"
-#include "drives.h"
-#include "platform.h"
+#include "lecteurs.h"
+#include "plateforme.h"
 
 namespace cadre {
 

@@ -1,9 +1,9 @@
-// Printing a text on the installed printer (platform.h): its lines cut at
+// Printing a text on the installed printer (plateforme.h): its lines cut at
 // each carriage return, a new page after every 60th line. Used by the
 // launcher's results window and by PRESTIX's custom-operation results.
 #pragma once
 
-#include "platform.h"
+#include "plateforme.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 // line pitch that lets a full page of the printout fit.
 #pragma once
 
-#include "platform.h"
+#include "plateforme.h"
 
 #include <QPagedPaintDevice>
 #include <QPainter>

@@ -1,8 +1,8 @@
 #include "lecturehaute.h"
 
 #include "controles.h"
-#include "linefile.h"
-#include "platform.h"
+#include "fichierlignes.h"
+#include "plateforme.h"
 #include "voix.h"
 
 #include <QPushButton>

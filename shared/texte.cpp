@@ -1,6 +1,6 @@
 #include "texte.h"
 
-#include "codepage.h"
+#include "code1252.h"
 
 #include <QRegularExpression>
 

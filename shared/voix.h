@@ -4,7 +4,7 @@
 // and settings can also fill a buffer of samples (tests, recordings).
 #pragma once
 
-#include "platform.h"
+#include "plateforme.h"
 
 #include <QList>
 #include <QString>

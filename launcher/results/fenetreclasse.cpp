@@ -2,7 +2,7 @@
 
 #include "echelle.h"
 #include "impression.h"
-#include "platform.h"
+#include "plateforme.h"
 
 #include <QLabel>
 #include <QMouseEvent>

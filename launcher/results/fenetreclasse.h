@@ -5,7 +5,7 @@
 #pragma once
 
 #include "dessinsclasse.h"
-#include "platform.h"
+#include "plateforme.h"
 
 #include <QDialog>
 #include <QWidget>

@@ -1,12 +1,12 @@
 #include "fenetreresultats.h"
 
-#include "drives.h"
+#include "lecteurs.h"
 #include "fenetreclasse.h"
 #include "sections.h"
 #include "echelle.h"
 #include "impression.h"
 #include "listeeleves.h"
-#include "platform.h"
+#include "plateforme.h"
 #include "rapport.h"
 
 #include <QApplication>

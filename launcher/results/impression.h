@@ -4,7 +4,7 @@
 
 #include "imprimantepage.h"
 #include "impressiontexte.h"
-#include "platform.h"
+#include "plateforme.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #include "listeeleves.h"
 
-#include "linefile.h"
-#include "platform.h"
-#include "records.h"
+#include "fichierlignes.h"
+#include "plateforme.h"
+#include "enregistrements.h"
 
 namespace resultats {
 

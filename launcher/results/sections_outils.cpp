@@ -1,7 +1,7 @@
 #include "sections_outils.h"
 
-#include "codepage.h"
-#include "drives.h"
+#include "code1252.h"
+#include "lecteurs.h"
 #include "texte.h"
 
 namespace resultats::detail {

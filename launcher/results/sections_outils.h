@@ -7,7 +7,7 @@
 
 #include "sections.h"
 
-#include "linefile.h"
+#include "fichierlignes.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #include "tableur.h"
 
-#include "linefile.h"
-#include "records.h"
+#include "fichierlignes.h"
+#include "enregistrements.h"
 #include "sections.h"
 
 namespace resultats::tableur {

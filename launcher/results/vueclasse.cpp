@@ -1,8 +1,8 @@
 #include "vueclasse.h"
 
 #include "catalogue.h"
-#include "linefile.h"
-#include "records.h"
+#include "fichierlignes.h"
+#include "enregistrements.h"
 #include "resultat.h"
 #include "sections.h"
 #include "sections_outils.h"

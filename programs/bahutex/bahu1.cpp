@@ -5,7 +5,7 @@
 #include "etatbahutex.h"
 #include "images.h"
 #include "niveaux.h"
-#include "platform.h"
+#include "plateforme.h"
 #include "texte.h"
 
 #include <QFrame>

@@ -9,7 +9,7 @@
 #include "images.h"
 #include "navigation.h"
 #include "niveaux.h"
-#include "platform.h"
+#include "plateforme.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

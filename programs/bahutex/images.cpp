@@ -4,8 +4,8 @@
 #include "dessin.h"
 #include "echelle.h"
 #include "jeu.h"
-#include "linefile.h"
-#include "platform.h"
+#include "fichierlignes.h"
+#include "plateforme.h"
 
 #include <QFileInfo>
 #include <QPainter>

@@ -6,7 +6,7 @@
 #include <QPoint>
 #include <QString>
 
-#include "platform.h"
+#include "plateforme.h"
 
 #include <array>
 #include <functional>

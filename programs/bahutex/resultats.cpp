@@ -3,11 +3,11 @@
 #include "controles.h"
 #include "coquille.h"
 #include "coquillefintravail.h"
-#include "drives.h"
+#include "lecteurs.h"
 #include "echelle.h"
 #include "etatbahutex.h"
 #include "niveaux.h"
-#include "platform.h"
+#include "plateforme.h"
 
 #include <QLabel>
 

@@ -1,7 +1,7 @@
 #include "catalogue.h"
 
-#include "drives.h"
-#include "linefile.h"
+#include "lecteurs.h"
+#include "fichierlignes.h"
 #include "texte.h"
 
 namespace graphelo {

@@ -5,11 +5,11 @@
 #include "controles.h"
 #include "coquilleinfos.h"
 #include "dessin.h"
-#include "drives.h"
+#include "lecteurs.h"
 #include "echelle.h"
 #include "etatgraphelo.h"
 #include "navigation.h"
-#include "platform.h"
+#include "plateforme.h"
 #include "resultat.h"
 
 #include <QFrame>

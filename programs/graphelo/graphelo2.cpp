@@ -7,7 +7,7 @@
 #include "etatgraphelo.h"
 #include "graphelo1.h"
 #include "navigation.h"
-#include "platform.h"
+#include "plateforme.h"
 #include "resultat.h"
 
 #include <QGroupBox>

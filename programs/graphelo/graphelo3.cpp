@@ -2,7 +2,7 @@
 
 #include "ajustement.h"
 #include "attente.h"
-#include "codepage.h"
+#include "code1252.h"
 #include "controles.h"
 #include "coquille.h"
 #include "echelle.h"
@@ -10,7 +10,7 @@
 #include "graphelo1.h"
 #include "lecturehaute.h"
 #include "navigation.h"
-#include "platform.h"
+#include "plateforme.h"
 #include "resultat.h"
 #include "texte.h"
 

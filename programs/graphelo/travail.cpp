@@ -1,6 +1,6 @@
 #include "travail.h"
 
-#include "codepage.h"
+#include "code1252.h"
 
 namespace graphelo {
 

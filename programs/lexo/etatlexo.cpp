@@ -1,10 +1,10 @@
 #include "etatlexo.h"
 
 #include "coquille.h"
-#include "drives.h"
-#include "linefile.h"
-#include "platform.h"
-#include "records.h"
+#include "lecteurs.h"
+#include "fichierlignes.h"
+#include "plateforme.h"
+#include "enregistrements.h"
 
 namespace lexo {
 

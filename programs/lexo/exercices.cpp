@@ -1,6 +1,6 @@
 #include "exercices.h"
 
-#include "platform.h"
+#include "plateforme.h"
 
 #include <QCollator>
 

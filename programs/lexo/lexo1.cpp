@@ -2,10 +2,10 @@
 
 #include "controles.h"
 #include "coquilleinfos.h"
-#include "drives.h"
+#include "lecteurs.h"
 #include "echelle.h"
 #include "etatlexo.h"
-#include "platform.h"
+#include "plateforme.h"
 #include "progression.h"
 #include "texte.h"
 

@@ -4,7 +4,7 @@
 #include "controles.h"
 #include "echelle.h"
 #include "etatlexo.h"
-#include "platform.h"
+#include "plateforme.h"
 
 #include <QLabel>
 #include <QListWidget>

@@ -3,7 +3,7 @@
 #include "controles.h"
 #include "echelle.h"
 #include "etatlexo.h"
-#include "platform.h"
+#include "plateforme.h"
 
 #include <QLabel>
 #include <QPushButton>

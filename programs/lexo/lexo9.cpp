@@ -4,7 +4,7 @@
 #include "coquillefintravail.h"
 #include "echelle.h"
 #include "etatlexo.h"
-#include "platform.h"
+#include "plateforme.h"
 #include "texte.h"
 
 #include <QLabel>

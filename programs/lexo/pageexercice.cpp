@@ -6,7 +6,7 @@
 #include "etatlexo.h"
 #include "lecturehaute.h"
 #include "lexo1.h"
-#include "platform.h"
+#include "plateforme.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>

@@ -7,7 +7,7 @@
 #include "echelle.h"
 #include "etatprestix.h"
 #include "opsurmes.h"
-#include "platform.h"
+#include "plateforme.h"
 
 #include <QAction>
 #include <QGroupBox>

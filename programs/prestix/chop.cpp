@@ -3,12 +3,12 @@
 #include "classe.h"
 #include "controles.h"
 #include "coquille.h"
-#include "drives.h"
+#include "lecteurs.h"
 #include "echelle.h"
 #include "etatprestix.h"
 #include "grille.h"
 #include "navigation.h"
-#include "platform.h"
+#include "plateforme.h"
 #include "texte.h"
 
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "fichiersprestix.h"
 
-#include "drives.h"
-#include "linefile.h"
+#include "lecteurs.h"
+#include "fichierlignes.h"
 #include "regles.h"
 #include "texte.h"
 

@@ -1,7 +1,7 @@
 #include "fichiersurmesure.h"
 
-#include "drives.h"
-#include "linefile.h"
+#include "lecteurs.h"
+#include "fichierlignes.h"
 
 #include <QFileInfo>
 

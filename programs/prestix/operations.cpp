@@ -1,7 +1,7 @@
 #include "operations.h"
 
 #include "descriptions.h"
-#include "platform.h"
+#include "plateforme.h"
 
 #include <QRegularExpression>
 

@@ -7,7 +7,7 @@
 #include "echelle.h"
 #include "etatprestix.h"
 #include "navigation.h"
-#include "platform.h"
+#include "plateforme.h"
 #include "texte.h"
 
 #include <QFrame>

@@ -4,8 +4,8 @@
 #include "coquille.h"
 #include "echelle.h"
 #include "impressiontexte.h"
-#include "linefile.h"
-#include "platform.h"
+#include "fichierlignes.h"
+#include "plateforme.h"
 
 #include <QLabel>
 #include <QListWidget>

@@ -1,6 +1,6 @@
 #include "surmesure.h"
 
-#include "platform.h"
+#include "plateforme.h"
 
 #include <QSet>
 

@@ -5,7 +5,7 @@
 #include "echelle.h"
 #include "etatprestix.h"
 #include "navigation.h"
-#include "platform.h"
+#include "plateforme.h"
 #include "regles.h"
 #include "texte.h"
 #include "calculparle.h"

@@ -4,9 +4,9 @@
 
 #include "bahu1.h"
 #include "coquille.h"
-#include "linefile.h"
+#include "fichierlignes.h"
 #include "niveaux.h"
-#include "records.h"
+#include "enregistrements.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -3,7 +3,7 @@
 #include "commun.h"
 
 #include "dessinsclasse.h"
-#include "records.h"
+#include "enregistrements.h"
 
 #include <QGuiApplication>
 

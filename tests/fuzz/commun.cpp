@@ -1,6 +1,6 @@
 #include "commun.h"
 
-#include "drives.h"
+#include "lecteurs.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -4,7 +4,7 @@
 #include "commun.h"
 
 #include "catalogue.h"
-#include "linefile.h"
+#include "fichierlignes.h"
 #include "resultat.h"
 #include "textes.h"
 

@@ -9,7 +9,7 @@
 #include "pageaccueil.h"
 #include "pagechoix.h"
 #include "rapport.h"
-#include "records.h"
+#include "enregistrements.h"
 
 #include <QDir>
 

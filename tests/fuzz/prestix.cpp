@@ -4,7 +4,7 @@
 #include "commun.h"
 
 #include "fichiersprestix.h"
-#include "linefile.h"
+#include "fichierlignes.h"
 #include "regles.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)

@@ -3,7 +3,7 @@
 #include "commun.h"
 
 #include "rapport.h"
-#include "records.h"
+#include "enregistrements.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -3,8 +3,8 @@
 // numbers of any text are read without undefined behaviour.
 #include "commun.h"
 
-#include "linefile.h"
-#include "records.h"
+#include "fichierlignes.h"
+#include "enregistrements.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

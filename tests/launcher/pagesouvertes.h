@@ -4,8 +4,8 @@
 
 #include "fakes.h"
 #include "etat.h"
-#include "linefile.h"
-#include "records.h"
+#include "fichierlignes.h"
+#include "enregistrements.h"
 #include "navigation.h"
 
 #include <QApplication>

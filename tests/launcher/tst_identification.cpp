@@ -2,7 +2,7 @@
 // both storage modes; driven through the page's widgets.
 #include "pagesouvertes.h"
 
-#include "codepage.h"
+#include "code1252.h"
 
 #include <QGroupBox>
 #include <QLabel>

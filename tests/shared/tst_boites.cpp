@@ -2,7 +2,7 @@
 // title inside when the text is empty, "Non" as the default of a
 // confirmation that loses work.
 #include "echelle.h"
-#include "platform.h"
+#include "plateforme.h"
 
 #include <QAbstractButton>
 #include <QLabel>

@@ -2,8 +2,8 @@
 // reading of files beside the executables, and program start.
 #include "classe.h"
 #include "fakes.h"
-#include "linefile.h"
-#include "records.h"
+#include "fichierlignes.h"
+#include "enregistrements.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,8 +5,8 @@
 #include "coquillefintravail.h"
 #include "echelle.h"
 #include "fakes.h"
-#include "linefile.h"
-#include "records.h"
+#include "fichierlignes.h"
+#include "enregistrements.h"
 
 #include <QAction>
 #include <QGroupBox>

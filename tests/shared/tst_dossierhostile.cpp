@@ -4,8 +4,8 @@
 // refusal is told in French, and nothing hangs.
 #include "fakes.h"
 #include "coquille.h"
-#include "linefile.h"
-#include "records.h"
+#include "fichierlignes.h"
+#include "enregistrements.h"
 
 #include <QDirIterator>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 // Line files, their three write forms, and the shared record operations.
 #include "fakes.h"
-#include "linefile.h"
-#include "records.h"
+#include "fichierlignes.h"
+#include "enregistrements.h"
 
 #include <QProcess>
 #include <QtTest>

@@ -1,7 +1,7 @@
 // Accent conversion, signed numbers, the rescale routine and the wait.
 #include "ajustement.h"
 #include "attente.h"
-#include "codepage.h"
+#include "code1252.h"
 #include "echelle.h"
 #include "fondecran.h"
 #include "coquilleinfos.h"

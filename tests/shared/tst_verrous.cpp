@@ -1,10 +1,10 @@
 // Line files shared by the machines of a classroom: lock files left by a
 // crash, many writers at once on one folder, writers killed mid-save.
 #include "fakes.h"
-#include "linefile.h"
-#include "linefile_dossier.h"
-#include "linefile_verrou.h"
-#include "records.h"
+#include "fichierlignes.h"
+#include "fichierlignes_dossier.h"
+#include "fichierlignes_verrou.h"
+#include "enregistrements.h"
 
 #include <QElapsedTimer>
 #include <QProcess>

@@ -2,7 +2,7 @@
 // text handed to the voice, the one message when no voice can speak.
 #include "fakes.h"
 #include "lecturehaute.h"
-#include "linefile.h"
+#include "fichierlignes.h"
 #include "voix.h"
 
 #include <QtTest>

@@ -3,10 +3,10 @@
 // reached by one path or by several mounts of it.
 #pragma once
 
-#include "linefile.h"
-#include "linefile_dossier.h"
-#include "linefile_verrou.h"
-#include "records.h"
+#include "fichierlignes.h"
+#include "fichierlignes_dossier.h"
+#include "fichierlignes_verrou.h"
+#include "enregistrements.h"
 
 #include <QDir>
 #include <QElapsedTimer>

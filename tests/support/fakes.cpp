@@ -1,10 +1,10 @@
 #include "fakes.h"
 
-#include "codepage.h"
-#include "drives.h"
+#include "code1252.h"
+#include "lecteurs.h"
 #include "echelle.h"
 #include "lecturehaute.h"
-#include "linefile.h"
+#include "fichierlignes.h"
 
 #include <QFile>
 

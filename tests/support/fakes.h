@@ -2,7 +2,7 @@
 // folder that becomes the current folder for the time of a test.
 #pragma once
 
-#include "platform.h"
+#include "plateforme.h"
 
 #include <QDir>
 #include <QImage>

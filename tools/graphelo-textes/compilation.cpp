@@ -1,7 +1,7 @@
 #include "compilation.h"
 
-#include "codepage.h"
-#include "linefile.h"
+#include "code1252.h"
+#include "fichierlignes.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "verification.h"
 
 #include "catalogue.h"
-#include "linefile.h"
+#include "fichierlignes.h"
 #include "resultat.h"
 #include "textes.h"
 #include "texte.h"

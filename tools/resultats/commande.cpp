@@ -1,11 +1,11 @@
 #include "commande.h"
 
 #include "classe.h"
-#include "codepage.h"
-#include "drives.h"
-#include "linefile.h"
+#include "code1252.h"
+#include "lecteurs.h"
+#include "fichierlignes.h"
 #include "rapport.h"
-#include "records.h"
+#include "enregistrements.h"
 #include "surmesure.h"
 #include "tableur.h"
 

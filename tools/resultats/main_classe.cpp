@@ -5,7 +5,7 @@
 
 #include "commande.h"
 #include "dessinsclasse.h"
-#include "platform.h"
+#include "plateforme.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #include "surmesure.h"
 
-#include "codepage.h"
+#include "code1252.h"
 #include "resultatssurmesure.h"
 #include "tableur.h"
 

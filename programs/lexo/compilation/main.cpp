@@ -4,8 +4,8 @@
 //   lexo-themes titres SOURCE DEST   the titles file "titres.lxo", titles in
 //                                    the DOS code page
 // On a fault it prints "file, line N: message" and fails the build.
-#include "codepage.h"
-#include "linefile.h"
+#include "code1252.h"
+#include "fichierlignes.h"
 #include "theme.h"
 
 #include <QCoreApplication>

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "fakes.h"
-#include "records.h"
+#include "enregistrements.h"
 
 #include <QDateTime>
 #include <QFile>

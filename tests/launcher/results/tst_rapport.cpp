@@ -2,7 +2,7 @@
 // rules and the messages of their failures.
 #include "fakes.h"
 #include "rapport.h"
-#include "records.h"
+#include "enregistrements.h"
 #include "sections.h"
 
 #include <QtTest>

@@ -4,7 +4,7 @@
 #include "fakes.h"
 #include "fenetreresultats.h"
 #include "rapport.h"
-#include "records.h"
+#include "enregistrements.h"
 #include "sections.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
 // Report sections of the twelve sibling programs, with their data files.
-#include "codepage.h"
+#include "code1252.h"
 #include "fakes.h"
 #include "sections.h"
 

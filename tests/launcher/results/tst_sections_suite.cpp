@@ -1,6 +1,6 @@
 // Report sections of the suite's own programs (drawer game, dictations,
 // mental arithmetic, reading) and the choice of section by program name.
-#include "codepage.h"
+#include "code1252.h"
 #include "fakes.h"
 #include "sections.h"
 

@@ -1,9 +1,9 @@
 // The results table of the CSV export: the figures of each program's
 // result string in their columns, the quoting of cells, and the rows of a
 // class with a pupil whose file is missing.
-#include "codepage.h"
+#include "code1252.h"
 #include "fakes.h"
-#include "records.h"
+#include "enregistrements.h"
 #include "tableur.h"
 
 #include <QtTest>

@@ -2,12 +2,12 @@
 // the new pupil's section, the information pages, the imposed revision,
 // the text list with its done marks, the summary and detailed view, the
 // end-of-work buttons, and a store that fails.
-#include "records.h"
+#include "enregistrements.h"
 #include "graphelo1.h"
 #include "graphelo2.h"
 #include "graphelo4.h"
 #include "installationgraphelo.h"
-#include "codepage.h"
+#include "code1252.h"
 #include "resultat.h"
 
 #include <QGroupBox>

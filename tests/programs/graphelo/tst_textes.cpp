@@ -3,7 +3,7 @@
 // the limits, bracket numbers, the choice sets of the run, "data.grp" and
 // "titres.grp".
 #include "catalogue.h"
-#include "codepage.h"
+#include "code1252.h"
 #include "fakes.h"
 #include "textes.h"
 

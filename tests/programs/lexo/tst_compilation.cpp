@@ -1,6 +1,6 @@
 // The build tool of the themes: what it writes, and the faults that stop
 // the build with the source's line.
-#include "codepage.h"
+#include "code1252.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

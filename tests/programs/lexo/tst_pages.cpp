@@ -14,7 +14,7 @@
 #include "lexo8.h"
 #include "lexo9.h"
 #include "navigation.h"
-#include "records.h"
+#include "enregistrements.h"
 
 #include <QGroupBox>
 #include <QLabel>

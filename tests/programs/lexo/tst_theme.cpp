@@ -1,6 +1,6 @@
 // The theme reader: the shipped sample, the faults it reports with their
 // line, the titles file and the data file names.
-#include "codepage.h"
+#include "code1252.h"
 #include "fakes.h"
 #include "theme.h"
 

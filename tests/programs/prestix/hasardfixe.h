@@ -1,7 +1,7 @@
 // A reproducible random source: a linear congruential sequence from a seed.
 #pragma once
 
-#include "platform.h"
+#include "plateforme.h"
 
 namespace tests {
 class HasardFixe : public cadre::RandomSource {

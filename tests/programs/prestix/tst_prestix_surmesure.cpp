@@ -5,7 +5,7 @@
 #include "fakes.h"
 #include "fichiersurmesure.h"
 #include "hasardfixe.h"
-#include "linefile.h"
+#include "fichierlignes.h"
 #include "surmesure.h"
 
 #include <QtTest>

@@ -10,7 +10,7 @@
 #include "fichiersurmesure.h"
 #include "hasardfixe.h"
 #include "recherche.h"
-#include "linefile.h"
+#include "fichierlignes.h"
 #include "navigation.h"
 #include "opsurmes.h"
 #include "prestix1.h"

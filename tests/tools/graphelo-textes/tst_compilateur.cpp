@@ -4,8 +4,8 @@
 #include "catalogue.h"
 #include "compilation.h"
 #include "textes.h"
-#include "codepage.h"
-#include "linefile.h"
+#include "code1252.h"
+#include "fichierlignes.h"
 #include "texte.h"
 #include "fixtures.h"
 

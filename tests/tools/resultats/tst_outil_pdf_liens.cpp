@@ -1,7 +1,7 @@
 // tremplin-resultats --pdf or --csv given a symbolic link: the file that the
 // link finally names is judged, and replaced rather than written through.
 #include "fakes.h"
-#include "records.h"
+#include "enregistrements.h"
 
 #include <QProcess>
 #include <QtTest>

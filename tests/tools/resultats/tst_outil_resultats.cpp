@@ -1,9 +1,9 @@
 // tremplin-resultats on a small installation folder: the same text as the
 // window, its encodings, the PDF, the failures, and a folder left as found.
-#include "codepage.h"
+#include "code1252.h"
 #include "fakes.h"
 #include "rapport.h"
-#include "records.h"
+#include "enregistrements.h"
 
 #include <QCryptographicHash>
 #include <QDirIterator>

@@ -1,4 +1,4 @@
-#include "drives.h"
+#include "lecteurs.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-// A service slot of platform.h: the one installed (tests' fakes), else the
+// A service slot of plateforme.h: the one installed (tests' fakes), else the
 // real one.
 #pragma once
 

@@ -1,8 +1,8 @@
-// The services of platform.h that need no graphical application: program
+// The services of plateforme.h that need no graphical application: program
 // start, clock, random draws and the machine's name. The graphical ones
-// (message boxes, screen, printer) are in platform.cpp.
-#include "platform.h"
-#include "platform_emplacement.h"
+// (message boxes, screen, printer) are in plateforme.cpp.
+#include "plateforme.h"
+#include "plateforme_emplacement.h"
 
 #include "classe.h"
 

@@ -1,7 +1,7 @@
-#include "linefile_verrou.h"
+#include "fichierlignes_verrou.h"
 
-#include "drives.h"
-#include "platform.h"
+#include "lecteurs.h"
+#include "plateforme.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -6,11 +6,11 @@
 // step (written beside, then renamed), so an interrupted write never leaves
 // a file cut and a reader without the lock never sees half a write.
 // Every write stays in the class folder (or drive A's): no name leading out
-// of it, no write through a symbolic link (see linefile_dossier.h); every
+// of it, no write through a symbolic link (see fichierlignes_dossier.h); every
 // read is bounded (a file of megabytes is refused with error 14).
 #pragma once
 
-#include "drives.h"
+#include "lecteurs.h"
 
 #include <QString>
 #include <QStringList>

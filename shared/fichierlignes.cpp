@@ -1,9 +1,9 @@
-#include "linefile.h"
+#include "fichierlignes.h"
 
 #include "classe.h"
-#include "codepage.h"
-#include "linefile_dossier.h"
-#include "linefile_verrou.h"
+#include "code1252.h"
+#include "fichierlignes_dossier.h"
+#include "fichierlignes_verrou.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,4 +1,4 @@
-#include "codepage.h"
+#include "code1252.h"
 
 namespace cadre {
 namespace {

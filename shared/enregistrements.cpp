@@ -1,8 +1,8 @@
-#include "records.h"
+#include "enregistrements.h"
 
-#include "linefile.h"
-#include "linefile_dossier.h"
-#include "platform.h"
+#include "fichierlignes.h"
+#include "fichierlignes_dossier.h"
+#include "plateforme.h"
 
 #include <QDir>
 

@@ -26,7 +26,7 @@
 // and no file is removed while this process holds it open.
 #pragma once
 
-#include "linefile_dossier.h"
+#include "fichierlignes_dossier.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "linefile_dossier.h"
+#include "fichierlignes_dossier.h"
 
-#include "drives.h"
+#include "lecteurs.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
-// The graphical services of platform.h: message boxes, screen, printer;
-// and the reset of every service. The console ones are in platform_noyau.cpp.
-#include "platform.h"
-#include "platform_emplacement.h"
+// The graphical services of plateforme.h: message boxes, screen, printer;
+// and the reset of every service. The console ones are in plateforme_noyau.cpp.
+#include "plateforme.h"
+#include "plateforme_emplacement.h"
 
 #include "echelle.h"
 #include "imprimantepage.h"
