@@ -1,6 +1,6 @@
 #include "navigation.h"
 
-#include "classe.h"
+#include "classe_message.h"
 #include "echelle.h"
 #include "traductions.h"
 

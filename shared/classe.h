@@ -67,11 +67,8 @@ QString dossierModele(const QString &dossierProgrammes);
 bool prepare(const QString &dossier, const QString &modele, QString *message = nullptr);
 
 // Start of every program: resolves the class folder, lays it out when new
-// and makes it the current folder. On failure shows a message and returns
-// false; the program then ends. (Defined with the message boxes, in the
-// graphical part of the frame.)
-bool entreDansClasse();
-// The same without a box: on failure, the French message in `message`.
+// and makes it the current folder. On failure, false with the French
+// message in `message`. (The same with a message box: classe_message.h.)
 bool entreDansClasse(QString &message);
 
 // Folder of the running executable (tests may set another one).

@@ -1,6 +1,4 @@
-// The class folder's start-up with its message box: the graphical half of
-// classe.h, so that console programs can use the rest without widgets.
-#include "classe.h"
+#include "classe_message.h"
 
 #include "plateforme.h"
 

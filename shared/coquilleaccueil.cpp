@@ -1,5 +1,6 @@
 #include "coquilleaccueil.h"
 
+#include "fichierabime_message.h"
 #include "attente.h"
 #include "controles.h"
 #include "coquille.h"

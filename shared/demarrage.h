@@ -3,7 +3,7 @@
 // its welcome page.
 #pragma once
 
-#include "classe.h"
+#include "classe_message.h"
 #include "coquille.h"
 #include "echelle.h"
 #include "traductions.h"

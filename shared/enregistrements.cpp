@@ -2,7 +2,7 @@
 
 #include "fichierlignes.h"
 #include "fichierlignes_dossier.h"
-#include "plateforme.h"
+#include "plateforme_noyau.h"
 
 #include <QDir>
 

@@ -2,7 +2,6 @@
 
 #include "classe.h"
 #include "lecteurs.h"
-#include "plateforme.h"
 
 namespace cadre {
 
@@ -60,11 +59,5 @@ QString texteFichierAbime(const QString &fichier, const QString &programme, cons
     if (!suite.isEmpty())
         texte += QLatin1Char('\n') + suite;
     return texte + QLatin1Char('\n') + remede;
-}
-
-void montreFichierAbime(const QString &fichier, const QString &programme, const DefautFichier &d,
-                        const QString &suite)
-{
-    plateforme::messages().montre(texteFichierAbime(fichier, programme, d, suite), titreFichierAbime(d), Boutons::OK);
 }
 }

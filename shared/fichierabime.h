@@ -1,6 +1,7 @@
 // A file that a program needs and cannot use: what is wrong with it, and
 // the message box that tells it (which file, what was found, what to do).
 // Shared by the exercise programs so that every such box reads alike.
+// The box itself is shown by fichierabime_message.h (library cadre).
 #pragma once
 
 #include <QString>
@@ -36,8 +37,4 @@ QString titreFichierAbime(const DefautFichier &d);
 // installation keeps, is first deleted from the class folder).
 QString texteFichierAbime(const QString &fichier, const QString &programme, const DefautFichier &d,
                           const QString &suite = QString());
-
-// Shows that box with one OK button.
-void montreFichierAbime(const QString &fichier, const QString &programme, const DefautFichier &d,
-                        const QString &suite = QString());
 }

@@ -1,7 +1,7 @@
 #include "fichierlignes_verrou.h"
 
 #include "lecteurs.h"
-#include "plateforme.h"
+#include "plateforme_noyau.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -1,8 +1,13 @@
 // The few services of the machine that the pages use: message boxes,
 // starting another program, the clock, random draws, the screen size, the
 // printer and the French voice that reads texts aloud. Each sits behind a small interface; the programs install
-// the real ones at start, tests install their own fakes.
+// the real ones at start, tests install their own fakes. Those that need no
+// graphical application (program start, clock, random draws, the machine's
+// name) are declared in plateforme_noyau.h, defined in the library noyau;
+// the others here, defined in cadre.
 #pragma once
+
+#include "plateforme_noyau.h"
 
 #include <QDate>
 #include <QSize>
@@ -32,32 +37,6 @@ public:
     virtual Bouton montre(const QString &texte, const QString &titre, Boutons boutons) = 0;
     // The system beep.
     virtual void bip() {}
-};
-
-class ProgramStarter {
-public:
-    virtual ~ProgramStarter() = default;
-    // Starts "X.exe" (the executable X of the current folder), detached.
-    // Returns false when it could not be started.
-    virtual bool demarre(const QString &nomFichier) = 0;
-    // Ends the running program (after its pages are closed).
-    virtual void termine() = 0;
-};
-
-class Clock {
-public:
-    virtual ~Clock() = default;
-    // Seconds since midnight, with fractions.
-    virtual double secondes() = 0;
-    virtual QDate aujourdhui() = 0;
-};
-
-class RandomSource {
-public:
-    virtual ~RandomSource() = default;
-    virtual void amorce(quint32 graine) = 0;
-    // A draw in [0, 1).
-    virtual double tire() = 0;
 };
 
 class ScreenInfo {
@@ -103,33 +82,16 @@ public:
 // nullptr restores the real service.
 namespace plateforme {
 MessageBoxes &messages();
-ProgramStarter &programmes();
-Clock &horloge();
-RandomSource &hasard();
 ScreenInfo &ecran();
 PrinterPort &imprimante();
 SpeechEngine &voix();
 
 void installe(MessageBoxes *m);
-void installe(ProgramStarter *p);
-void installe(Clock *c);
-void installe(RandomSource *r);
 void installe(ScreenInfo *s);
 void installe(PrinterPort *p);
 void installe(SpeechEngine *v);
 // Restores every real service.
 void reinitialise();
-
-// Name of this machine, as a folder name (letters, digits, "-" and "_"),
-// for what each machine of a classroom keeps apart in a shared folder.
-// Taken from the environment variable TREMPLIN_POSTE, else the system
-// setting file /etc/tremplin/poste (cloned PCs share a host name), else
-// the host name.
-QString nomPoste();
-// The same from given sources (an empty value or file is passed over).
-QString nomPoste(const QString &environnement, const QString &fichierReglage, const QString &hote);
-// Overrides it (tests: several machines in one process); empty restores.
-void definitNomPoste(const QString &nom);
 }
 
 } // namespace cadre

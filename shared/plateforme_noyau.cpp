@@ -1,7 +1,7 @@
 // The services of plateforme.h that need no graphical application: program
 // start, clock, random draws and the machine's name. The graphical ones
 // (message boxes, screen, printer) are in plateforme.cpp.
-#include "plateforme.h"
+#include "plateforme_noyau.h"
 #include "plateforme_emplacement.h"
 
 #include "classe.h"

@@ -1,7 +1,7 @@
 #include "rapport.h"
 
 #include "fichierlignes.h"
-#include "plateforme.h"
+#include "plateforme_noyau.h"
 #include "enregistrements.h"
 #include "sections.h"
 

@@ -6,7 +6,7 @@
 #include <QPoint>
 #include <QString>
 
-#include "plateforme.h"
+#include "plateforme_noyau.h"
 
 #include <array>
 #include <functional>

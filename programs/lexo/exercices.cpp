@@ -1,6 +1,6 @@
 #include "exercices.h"
 
-#include "plateforme.h"
+#include "plateforme_noyau.h"
 
 #include <QCollator>
 

@@ -1,5 +1,6 @@
 #include "lexo1.h"
 
+#include "fichierabime_message.h"
 #include "controles.h"
 #include "coquilleinfos.h"
 #include "lecteurs.h"

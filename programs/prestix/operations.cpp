@@ -1,7 +1,7 @@
 #include "operations.h"
 
 #include "descriptions.h"
-#include "plateforme.h"
+#include "plateforme_noyau.h"
 
 #include <QRegularExpression>
 

@@ -1,5 +1,6 @@
 #include "prestix1.h"
 
+#include "fichierabime_message.h"
 #include "accesprotege.h"
 #include "controles.h"
 #include "coquilleinfos.h"

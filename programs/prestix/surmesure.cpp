@@ -1,6 +1,6 @@
 #include "surmesure.h"
 
-#include "plateforme.h"
+#include "plateforme_noyau.h"
 
 #include <QSet>
 

@@ -1,6 +1,6 @@
 // The class folder: where it comes from, its layout on first start, the
 // reading of files beside the executables, and program start.
-#include "classe.h"
+#include "classe_message.h"
 #include "fakes.h"
 #include "fichierlignes.h"
 #include "enregistrements.h"

@@ -5,7 +5,7 @@
 
 #include "commande.h"
 #include "dessinsclasse.h"
-#include "plateforme.h"
+#include "plateforme_noyau.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
