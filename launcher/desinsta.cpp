@@ -28,7 +28,7 @@ using cadre::Boutons;
 // Title of the boxes for which the launcher gives none of its own.
 const QString kTitreLanceur = QStringLiteral("Tremplin");
 
-cadre::MessageBoxes &boites() { return cadre::plateforme::messages(); }
+cadre::Boite &boites() { return cadre::plateforme::messages(); }
 
 std::filesystem::path cheminNatif(const QString &chemin)
 {

@@ -18,7 +18,7 @@ namespace {
 using cadre::Bouton;
 using cadre::Boutons;
 
-cadre::MessageBoxes &boites() { return cadre::plateforme::messages(); }
+cadre::Boite &boites() { return cadre::plateforme::messages(); }
 
 // The welcome page measures what its code sizes in character cells:
 // 120 twips across, 240 down, at 15 twips a pixel.

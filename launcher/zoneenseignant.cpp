@@ -28,7 +28,7 @@ namespace {
 using cadre::Bouton;
 using cadre::Boutons;
 
-cadre::MessageBoxes &boites() { return cadre::plateforme::messages(); }
+cadre::Boite &boites() { return cadre::plateforme::messages(); }
 using cadre::codeenseignant::estEntree;
 using cadre::codeenseignant::tapeEnCapitale;
 } // namespace

@@ -14,7 +14,7 @@ if(NOT EXISTS "${programmes}/tremplin")
 endif()
 
 file(MAKE_DIRECTORY "${donnees}/classe-modele")
-foreach(nom systeme.gen elvactif.res depart.fic systeme.prx operatio.prx systeme.mza)
+foreach(nom systeme.gen ${CPACK_TREMPLIN_FICHIERS_CLASSE})
     if(EXISTS "${programmes}/${nom}")
         file(RENAME "${programmes}/${nom}" "${donnees}/classe-modele/${nom}")
     endif()

@@ -11,7 +11,7 @@ void attente(double zdelai)
 {
     if (zdelai <= 0)
         return;
-    Clock &h = plateforme::horloge();
+    Horloge &h = plateforme::horloge();
     const double debut = h.secondes();
     // A short timer wakes the loop up between two readings of the clock,
     // so the wait handles events as they come without spinning the CPU.

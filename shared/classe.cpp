@@ -1,5 +1,7 @@
 #include "classe.h"
 
+#include "fichiersclasse.h"
+
 #include "lecteurs.h"
 
 #include <QCoreApplication>
@@ -77,10 +79,9 @@ Choix resout(const Sources &s)
 
 const QStringList &fichiersDeClasse()
 {
+    // The names that the frame and each program give in their CMakeLists.txt;
     // "systeme.gen" comes last: a layout cut short is finished next time.
-    static const QStringList f{QStringLiteral("elvactif.res"), QStringLiteral("depart.fic"),
-                               QStringLiteral("systeme.prx"), QStringLiteral("operatio.prx"),
-                               QStringLiteral("systeme.mza"), kMarque};
+    static const QStringList f = fichiersDesProgrammes() << kMarque;
     return f;
 }
 

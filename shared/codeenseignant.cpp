@@ -11,7 +11,7 @@ namespace cadre::codeenseignant {
 
 Verdict valide(const QString &tape, const QString &code, int &essais)
 {
-    MessageBoxes &boites = plateforme::messages();
+    Boite &boites = plateforme::messages();
     if (++essais >= 4) {
         boites.montre(QStringLiteral("Vous trouverez le code d'accès dans la documentation jointe au logiciel."),
                       QStringLiteral("Nombre d'essais limité à 3. Le logiciel va s'arrêter."), Boutons::OK);

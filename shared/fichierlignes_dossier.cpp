@@ -342,9 +342,9 @@ int ecrit(const Dossier &d, const QString &nom, const QByteArray &contenu)
         return err;
     const QByteArray n = natif(copie);
     // The file keeps the permissions it had (a group-writable file of a
-    // shared folder stays so).
-    if (existait)
-        ::fchmodat(d.fd(), n.constData(), st.st_mode & 07777, 0);
+    // shared folder stays so); where the folder's file system takes no
+    // modes, the copy keeps its own and the write goes on.
+    [[maybe_unused]] const int modes = existait ? ::fchmodat(d.fd(), n.constData(), st.st_mode & 07777, 0) : 0;
     if (::renameat(d.fd(), n.constData(), d.fd(), cible.constData()) != 0) {
         const int e = errno;
         ::unlinkat(d.fd(), n.constData(), 0);

@@ -4,7 +4,7 @@
 
 namespace cadre::impression {
 
-bool essaieImpression(const std::function<bool()> &appel, PrinterPort &imprimante,
+bool essaieImpression(const std::function<bool()> &appel, Imprimante &imprimante,
                       const std::function<bool()> &reprendre)
 {
     while (!appel()) {
@@ -16,7 +16,7 @@ bool essaieImpression(const std::function<bool()> &appel, PrinterPort &imprimant
     return true;
 }
 
-bool envoieTexte(const QString &texte, PrinterPort &imprimante, const std::function<bool()> &reprendre,
+bool envoieTexte(const QString &texte, Imprimante &imprimante, const std::function<bool()> &reprendre,
                  const QString &titre)
 {
     auto &p = imprimante;
@@ -47,7 +47,7 @@ bool envoieTexte(const QString &texte, PrinterPort &imprimante, const std::funct
     return essaieImpression([&] { return p.finDocument(); }, p, reprendre);
 }
 
-FinImpression imprime(const std::function<bool(PrinterPort &, const std::function<bool()> &)> &envoi)
+FinImpression imprime(const std::function<bool(Imprimante &, const std::function<bool()> &)> &envoi)
 {
     auto &boites = plateforme::messages();
     if (boites.montre(QStringLiteral("Avez-vous pensé à brancher votre imprimante?"), QStringLiteral("IMPRESSION"),
@@ -67,7 +67,7 @@ FinImpression imprime(const std::function<bool(PrinterPort &, const std::functio
 
 FinImpression ImprimeRes(const QString &texteImp, const QString &titre)
 {
-    return imprime([&](PrinterPort &p, const std::function<bool()> &reprendre) {
+    return imprime([&](Imprimante &p, const std::function<bool()> &reprendre) {
         return envoieTexte(texteImp, p, reprendre, titre);
     });
 }

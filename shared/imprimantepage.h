@@ -12,7 +12,7 @@
 
 namespace cadre {
 
-class ImprimanteSurPages : public PrinterPort {
+class ImprimanteSurPages : public Imprimante {
 public:
     explicit ImprimanteSurPages(int lignesParPage = 60) : m_lignesParPage(lignesParPage) {}
     ~ImprimanteSurPages() override;

@@ -31,7 +31,7 @@ QFont policeBoite()
     return police;
 }
 
-class VraiesBoites : public MessageBoxes {
+class VraiesBoites : public Boite {
 public:
     Bouton montre(const QString &texte, const QString &titre, Boutons boutons) override
     {
@@ -88,7 +88,7 @@ public:
     void bip() override { QApplication::beep(); }
 };
 
-class VraiEcran : public ScreenInfo {
+class VraiEcran : public Ecran {
 public:
     // The inside of a maximised page: the screen less its panels, less the
     // frame (title bar, borders) a window manager puts around a maximised
@@ -128,33 +128,33 @@ protected:
     }
 };
 
-Emplacement<MessageBoxes, VraiesBoites> &boites() { static Emplacement<MessageBoxes, VraiesBoites> e; return e; }
-Emplacement<ScreenInfo, VraiEcran> &ecr() { static Emplacement<ScreenInfo, VraiEcran> e; return e; }
-Emplacement<PrinterPort, VraieImprimante> &impr() { static Emplacement<PrinterPort, VraieImprimante> e; return e; }
-Emplacement<SpeechEngine, voix::MoteurEspeak> &vx() { static Emplacement<SpeechEngine, voix::MoteurEspeak> e; return e; }
+Emplacement<Boite, VraiesBoites> &boites() { static Emplacement<Boite, VraiesBoites> e; return e; }
+Emplacement<Ecran, VraiEcran> &ecr() { static Emplacement<Ecran, VraiEcran> e; return e; }
+Emplacement<Imprimante, VraieImprimante> &impr() { static Emplacement<Imprimante, VraieImprimante> e; return e; }
+Emplacement<Voix, voix::MoteurEspeak> &vx() { static Emplacement<Voix, voix::MoteurEspeak> e; return e; }
 
 } // namespace
 
 namespace plateforme {
-MessageBoxes &messages() { return boites().get(); }
-ScreenInfo &ecran() { return ecr().get(); }
-PrinterPort &imprimante() { return impr().get(); }
-SpeechEngine &voix() { return vx().get(); }
+Boite &messages() { return boites().get(); }
+Ecran &ecran() { return ecr().get(); }
+Imprimante &imprimante() { return impr().get(); }
+Voix &voix() { return vx().get(); }
 
-void installe(MessageBoxes *m) { boites().installe.reset(m); }
-void installe(ScreenInfo *s) { ecr().installe.reset(s); }
-void installe(PrinterPort *p) { impr().installe.reset(p); }
-void installe(SpeechEngine *v) { vx().installe.reset(v); }
+void installe(Boite *m) { boites().installe.reset(m); }
+void installe(Ecran *s) { ecr().installe.reset(s); }
+void installe(Imprimante *p) { impr().installe.reset(p); }
+void installe(Voix *v) { vx().installe.reset(v); }
 
 void reinitialise()
 {
-    installe(static_cast<MessageBoxes *>(nullptr));
-    installe(static_cast<ProgramStarter *>(nullptr));
-    installe(static_cast<Clock *>(nullptr));
-    installe(static_cast<RandomSource *>(nullptr));
-    installe(static_cast<ScreenInfo *>(nullptr));
-    installe(static_cast<PrinterPort *>(nullptr));
-    installe(static_cast<SpeechEngine *>(nullptr));
+    installe(static_cast<Boite *>(nullptr));
+    installe(static_cast<Demarreur *>(nullptr));
+    installe(static_cast<Horloge *>(nullptr));
+    installe(static_cast<Hasard *>(nullptr));
+    installe(static_cast<Ecran *>(nullptr));
+    installe(static_cast<Imprimante *>(nullptr));
+    installe(static_cast<Voix *>(nullptr));
 }
 
 } // namespace plateforme

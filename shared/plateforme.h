@@ -30,25 +30,25 @@ enum class Bouton { OK, Annuler, Oui, Non };
 // whose Oui loses data).
 enum class Boutons { OK, OKAnnuler, OuiNon, OuiNonDefautNon };
 
-class MessageBoxes {
+class Boite {
 public:
-    virtual ~MessageBoxes() = default;
+    virtual ~Boite() = default;
     // Shows a modal box and returns the button pressed.
     virtual Bouton montre(const QString &texte, const QString &titre, Boutons boutons) = 0;
     // The system beep.
     virtual void bip() {}
 };
 
-class ScreenInfo {
+class Ecran {
 public:
-    virtual ~ScreenInfo() = default;
+    virtual ~Ecran() = default;
     // Screen size in pixels; the twip size is 15 twips per pixel.
     virtual QSize taillePixels() = 0;
 };
 
-class PrinterPort {
+class Imprimante {
 public:
-    virtual ~PrinterPort() = default;
+    virtual ~Imprimante() = default;
     // Each call returns false on a printer failure (error 482).
     virtual bool debut(const QString &titre) = 0;
     virtual bool imprimeLigne(const QString &ligne) = 0;
@@ -67,9 +67,9 @@ public:
 
 // The French voice. Reading never blocks the page: `dit` starts and
 // returns at once, and a new text stops the one being read.
-class SpeechEngine {
+class Voix {
 public:
-    virtual ~SpeechEngine() = default;
+    virtual ~Voix() = default;
     // Starts reading `texte` at `motsParMinute`. False when nothing can be
     // said (no French voice, no sound output): the page goes on silently.
     virtual bool dit(const QString &texte, int motsParMinute) = 0;
@@ -81,15 +81,15 @@ public:
 // Access to the installed services. Each setter takes ownership; passing
 // nullptr restores the real service.
 namespace plateforme {
-MessageBoxes &messages();
-ScreenInfo &ecran();
-PrinterPort &imprimante();
-SpeechEngine &voix();
+Boite &messages();
+Ecran &ecran();
+Imprimante &imprimante();
+Voix &voix();
 
-void installe(MessageBoxes *m);
-void installe(ScreenInfo *s);
-void installe(PrinterPort *p);
-void installe(SpeechEngine *v);
+void installe(Boite *m);
+void installe(Ecran *s);
+void installe(Imprimante *p);
+void installe(Voix *v);
 // Restores every real service.
 void reinitialise();
 }

@@ -19,7 +19,7 @@
 namespace cadre {
 namespace {
 
-class VraisProgrammes : public ProgramStarter {
+class VraisProgrammes : public Demarreur {
 public:
     bool demarre(const QString &nomFichier) override
     {
@@ -38,13 +38,13 @@ public:
     void termine() override { QCoreApplication::exit(0); }
 };
 
-class VraieHorloge : public Clock {
+class VraieHorloge : public Horloge {
 public:
     double secondes() override { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }
     QDate aujourdhui() override { return QDate::currentDate(); }
 };
 
-class VraiHasard : public RandomSource {
+class VraiHasard : public Hasard {
 public:
     VraiHasard() : m_gen(std::random_device{}()) {}
     void amorce(quint32 graine) override { m_gen.seed(graine); }
@@ -54,20 +54,20 @@ private:
     std::mt19937 m_gen;
 };
 
-Emplacement<ProgramStarter, VraisProgrammes> &progs() { static Emplacement<ProgramStarter, VraisProgrammes> e; return e; }
-Emplacement<Clock, VraieHorloge> &horl() { static Emplacement<Clock, VraieHorloge> e; return e; }
-Emplacement<RandomSource, VraiHasard> &has() { static Emplacement<RandomSource, VraiHasard> e; return e; }
+Emplacement<Demarreur, VraisProgrammes> &progs() { static Emplacement<Demarreur, VraisProgrammes> e; return e; }
+Emplacement<Horloge, VraieHorloge> &horl() { static Emplacement<Horloge, VraieHorloge> e; return e; }
+Emplacement<Hasard, VraiHasard> &has() { static Emplacement<Hasard, VraiHasard> e; return e; }
 
 } // namespace
 
 namespace plateforme {
-ProgramStarter &programmes() { return progs().get(); }
-Clock &horloge() { return horl().get(); }
-RandomSource &hasard() { return has().get(); }
+Demarreur &programmes() { return progs().get(); }
+Horloge &horloge() { return horl().get(); }
+Hasard &hasard() { return has().get(); }
 
-void installe(ProgramStarter *p) { progs().installe.reset(p); }
-void installe(Clock *c) { horl().installe.reset(c); }
-void installe(RandomSource *r) { has().installe.reset(r); }
+void installe(Demarreur *p) { progs().installe.reset(p); }
+void installe(Horloge *c) { horl().installe.reset(c); }
+void installe(Hasard *r) { has().installe.reset(r); }
 
 namespace {
 QString &posteImpose()

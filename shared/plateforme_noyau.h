@@ -10,9 +10,9 @@
 
 namespace cadre {
 
-class ProgramStarter {
+class Demarreur {
 public:
-    virtual ~ProgramStarter() = default;
+    virtual ~Demarreur() = default;
     // Starts "X.exe" (the executable X of the current folder), detached.
     // Returns false when it could not be started.
     virtual bool demarre(const QString &nomFichier) = 0;
@@ -20,17 +20,17 @@ public:
     virtual void termine() = 0;
 };
 
-class Clock {
+class Horloge {
 public:
-    virtual ~Clock() = default;
+    virtual ~Horloge() = default;
     // Seconds since midnight, with fractions.
     virtual double secondes() = 0;
     virtual QDate aujourdhui() = 0;
 };
 
-class RandomSource {
+class Hasard {
 public:
-    virtual ~RandomSource() = default;
+    virtual ~Hasard() = default;
     virtual void amorce(quint32 graine) = 0;
     // A draw in [0, 1).
     virtual double tire() = 0;
@@ -39,13 +39,13 @@ public:
 // Access to the installed services. Each setter takes ownership; passing
 // nullptr restores the real service.
 namespace plateforme {
-ProgramStarter &programmes();
-Clock &horloge();
-RandomSource &hasard();
+Demarreur &programmes();
+Horloge &horloge();
+Hasard &hasard();
 
-void installe(ProgramStarter *p);
-void installe(Clock *c);
-void installe(RandomSource *r);
+void installe(Demarreur *p);
+void installe(Horloge *c);
+void installe(Hasard *r);
 
 // Name of this machine, as a folder name (letters, digits, "-" and "_"),
 // for what each machine of a classroom keeps apart in a shared folder.

@@ -21,7 +21,7 @@ constexpr int kDebitNormal = 140;
 // (gaps of a text) are dropped.
 QString texteADire(const QString &texte);
 
-class MoteurEspeak : public SpeechEngine {
+class MoteurEspeak : public Voix {
 public:
     ~MoteurEspeak() override;
     bool dit(const QString &texte, int motsParMinute) override;

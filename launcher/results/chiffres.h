@@ -5,6 +5,10 @@
 
 #include "sections.h"
 
+#include "catalogue.h"
+#include "operations.h"
+#include "resultat.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -14,13 +18,14 @@
 
 namespace resultats {
 
+// The result strings' layouts, as their programs declare them.
 // Levels of the dictation catalogue, in report order (CE, CM1, CM2, Sixième).
-constexpr int kNiveauxDictees = 4;
-// Error categories that the dictation result string counts.
-constexpr int kCategoriesErreurs = 51;
+constexpr int kNiveauxDictees = graphelo::kNiveauxScolaires;
+// Error categories of the dictation result string that the report shows.
+constexpr int kCategoriesErreurs = graphelo::kCategoriesAffichees;
 // Mental arithmetic: four operations (+, -, x, /) of 26 types each.
-constexpr int kOperations = 4;
-constexpr int kTypesParOperation = 26;
+constexpr int kOperations = prestix::kSortes;
+constexpr int kTypesParOperation = prestix::kTypesParSorte;
 
 struct Chiffres {
     std::optional<int> niveau;     // BAHUTEX: level reached

@@ -281,14 +281,14 @@ void FenetreClasse::spnJours_Change(int jours)
 
 void FenetreClasse::cmdImprimer_Click()
 {
-    const FinImpression fin = imprime([this](cadre::PrinterPort &p, const std::function<bool()> &reprendre) {
+    const FinImpression fin = imprime([this](cadre::Imprimante &p, const std::function<bool()> &reprendre) {
         return envoieClasse(m_vue, m_options, p, reprendre);
     });
     if (fin == FinImpression::Abandonnee)
         reject();
 }
 
-bool envoieClasse(const VueClasse &v, const Options &o, cadre::PrinterPort &p, const std::function<bool()> &reprendre)
+bool envoieClasse(const VueClasse &v, const Options &o, cadre::Imprimante &p, const std::function<bool()> &reprendre)
 {
     const QList<Page> l = pages(v);
     if (!essaieImpression([&] { return p.debut(QStringLiteral("Vue de la classe")); }, p, reprendre))

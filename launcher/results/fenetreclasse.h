@@ -86,6 +86,6 @@ private:
 };
 
 // The class's pictures on the platform's printer, one picture page a sheet.
-bool envoieClasse(const classe::VueClasse &v, const classe::Options &o, cadre::PrinterPort &imprimante,
+bool envoieClasse(const classe::VueClasse &v, const classe::Options &o, cadre::Imprimante &imprimante,
                   const std::function<bool()> &reprendre);
 }

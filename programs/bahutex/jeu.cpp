@@ -11,7 +11,7 @@ namespace {
 // first value that fits, so a game always gets set up.
 constexpr int kEssais = 10000;
 
-int tirage(cadre::RandomSource &hasard, int bas, int nombreValeurs)
+int tirage(cadre::Hasard &hasard, int bas, int nombreValeurs)
 {
     const double u = hasard.tire();
     int k = int(nombreValeurs * u);
@@ -22,7 +22,7 @@ int tirage(cadre::RandomSource &hasard, int bas, int nombreValeurs)
     return bas + k;
 }
 
-int tireParmi(cadre::RandomSource &hasard, int bas, int nombreValeurs, const std::function<bool(int)> &convient)
+int tireParmi(cadre::Hasard &hasard, int bas, int nombreValeurs, const std::function<bool(int)> &convient)
 {
     for (int i = 0; i < kEssais; ++i) {
         const int k = tirage(hasard, bas, nombreValeurs);
@@ -105,7 +105,7 @@ QString imageContenu(int code)
     }
 }
 
-Partie::Partie(int n, cadre::RandomSource &hasard) : niveauChoisi(n), regles(niveau(n)), m_hasard(&hasard) {}
+Partie::Partie(int n, cadre::Hasard &hasard) : niveauChoisi(n), regles(niveau(n)), m_hasard(&hasard) {}
 
 int Partie::tireEntre(int bas, int nombreValeurs) { return tirage(*m_hasard, bas, nombreValeurs); }
 

@@ -76,7 +76,7 @@ struct Issue {
 class Partie {
 public:
     // Every draw of the game comes from `hasard`.
-    Partie(int niveauChoisi, cadre::RandomSource &hasard);
+    Partie(int niveauChoisi, cadre::Hasard &hasard);
 
     // Draws key numbers, contents, bomb, clues and the start number.
     void TirNbresCles();
@@ -134,7 +134,7 @@ private:
     // Adds penalty points; a full bar recloses a drawer (message 4).
     void penalise(Issue &issue, int pointsEnPlus);
 
-    cadre::RandomSource *m_hasard;
+    cadre::Hasard *m_hasard;
 };
 
 // Numbered messages of the message line.

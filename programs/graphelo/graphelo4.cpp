@@ -15,9 +15,6 @@
 #include <QPushButton>
 
 namespace graphelo {
-namespace {
-constexpr int kCategoriesAffichees = 51;
-}
 
 Graphelo4::Graphelo4(QWidget *parent) : QWidget(parent)
 {

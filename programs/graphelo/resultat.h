@@ -15,6 +15,9 @@ namespace graphelo {
 constexpr int kLongueurResultat = 115;
 constexpr int kDebutCompteurs = 45;   // counter of category c is character 45 + c
 constexpr int kMaxCompteur = 19;      // past it a counter goes back to 0
+// Error categories whose counters the results page and the launcher's
+// report show (the first ones of the result string).
+constexpr int kCategoriesAffichees = 51;
 // Revision exercise that never changes the result string.
 constexpr int kRevisionSansBilan = 34;
 

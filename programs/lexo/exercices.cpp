@@ -118,7 +118,7 @@ bool EcrireMot::explicationDue(Compteurs &c)
     return true;
 }
 
-int tirage(cadre::RandomSource &hasard, int n)
+int tirage(cadre::Hasard &hasard, int n)
 {
     if (n <= 0)
         return 0;
@@ -126,7 +126,7 @@ int tirage(cadre::RandomSource &hasard, int n)
     return qBound(0, i, n - 1);
 }
 
-QStringList melange(QStringList l, cadre::RandomSource &hasard)
+QStringList melange(QStringList l, cadre::Hasard &hasard)
 {
     // Fisher-Yates from the end.
     for (int i = int(l.size()) - 1; i > 0; --i)
@@ -134,7 +134,7 @@ QStringList melange(QStringList l, cadre::RandomSource &hasard)
     return l;
 }
 
-Reconstitution::Reconstitution(const QStringList &groupes, cadre::RandomSource &hasard) : m_groupes(groupes)
+Reconstitution::Reconstitution(const QStringList &groupes, cadre::Hasard &hasard) : m_groupes(groupes)
 {
     m_restants = melange(groupes, hasard);
     if (m_restants == groupes && groupes.size() > 1)
@@ -157,7 +157,7 @@ Verdict Reconstitution::clique(const QString &groupe, Compteurs &c)
 
 Verdict jugeRelation(const Paire &p, int option) { return int(p.relation) == option ? Verdict::Juste : Verdict::Faux; }
 
-QStringList creeLigne(const QStringList &mots, cadre::RandomSource &hasard, int lettresMax, int motsMax)
+QStringList creeLigne(const QStringList &mots, cadre::Hasard &hasard, int lettresMax, int motsMax)
 {
     QStringList ligne;
     int lettres = 0;
@@ -172,7 +172,7 @@ QStringList creeLigne(const QStringList &mots, cadre::RandomSource &hasard, int 
     return ligne;
 }
 
-QList<int> questionsLigne(int motsDansLigne, int n, cadre::RandomSource &hasard)
+QList<int> questionsLigne(int motsDansLigne, int n, cadre::Hasard &hasard)
 {
     QList<int> positions;
     for (int i = 0; i < motsDansLigne; ++i)
@@ -195,7 +195,7 @@ Grille traceGrille(const QList<MotGrille> &mots)
     return g;
 }
 
-QList<QPoint> tireCases(const Grille &g, int n, cadre::RandomSource &hasard)
+QList<QPoint> tireCases(const Grille &g, int n, cadre::Hasard &hasard)
 {
     QList<QPoint> cases = g.effacees;
     for (int i = int(cases.size()) - 1; i > 0; --i)

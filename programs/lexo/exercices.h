@@ -13,7 +13,7 @@
 #include <QStringList>
 
 namespace cadre {
-class RandomSource;
+class Hasard;
 }
 
 namespace lexo {
@@ -90,7 +90,7 @@ class Reconstitution {
 public:
     // The groups are offered shuffled, never in the right order when
     // there are two or more different ones.
-    Reconstitution(const QStringList &groupes, cadre::RandomSource &hasard);
+    Reconstitution(const QStringList &groupes, cadre::Hasard &hasard);
     Verdict clique(const QString &groupe, Compteurs &c);
     QStringList proposes() const { return m_restants; }
     QString phrase() const { return m_faits.join(QLatin1Char(' ')); }
@@ -108,9 +108,9 @@ Verdict jugeRelation(const Paire &p, int option);
 // Exercise 7: the run-together line. Words drawn from `mots` in random
 // order while the line keeps at most `lettresMax` letters and `motsMax`
 // words; a word that would make the line too long is skipped.
-QStringList creeLigne(const QStringList &mots, cadre::RandomSource &hasard, int lettresMax = 48, int motsMax = 8);
+QStringList creeLigne(const QStringList &mots, cadre::Hasard &hasard, int lettresMax = 48, int motsMax = 8);
 // `n` distinct positions (from 0) of the line to ask for, in random order.
-QList<int> questionsLigne(int motsDansLigne, int n, cadre::RandomSource &hasard);
+QList<int> questionsLigne(int motsDansLigne, int n, cadre::Hasard &hasard);
 // Position answered (from 1) for the word at `index`.
 inline Verdict jugePosition(int index, int reponse) { return reponse == index + 1 ? Verdict::Juste : Verdict::Faux; }
 
@@ -125,7 +125,7 @@ struct Grille {
 };
 Grille traceGrille(const QList<MotGrille> &mots);
 // `n` distinct erased cells to find, in random order (all when fewer).
-QList<QPoint> tireCases(const Grille &g, int n, cadre::RandomSource &hasard);
+QList<QPoint> tireCases(const Grille &g, int n, cadre::Hasard &hasard);
 inline Verdict jugeLettre(const Grille &g, QPoint p, QChar lettre)
 {
     return majusculesSansAccents(QString(g.lettre(p))) == majusculesSansAccents(QString(lettre)) ? Verdict::Juste
@@ -133,7 +133,7 @@ inline Verdict jugeLettre(const Grille &g, QPoint p, QChar lettre)
 }
 
 // A draw in [0, n).
-int tirage(cadre::RandomSource &hasard, int n);
+int tirage(cadre::Hasard &hasard, int n);
 // The list in random order.
-QStringList melange(QStringList l, cadre::RandomSource &hasard);
+QStringList melange(QStringList l, cadre::Hasard &hasard);
 }

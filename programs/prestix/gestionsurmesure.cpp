@@ -11,7 +11,7 @@ int indexDuTitre(const FichierOperations &f, const QString &titre)
 }
 
 OperationEnregistree nouvelleOperation(const QString &titre, int secondes, const ReglageSurMesure &r,
-                                       cadre::RandomSource &source, QString &refus)
+                                       cadre::Hasard &source, QString &refus)
 {
     OperationEnregistree op;
     refus = refusTitre(titre);

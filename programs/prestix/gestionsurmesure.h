@@ -13,7 +13,7 @@ int indexDuTitre(const FichierOperations &f, const QString &titre);
 // Makes an operation from the form's values: its calculations drawn from
 // the setting. The reason of a refusal in `refus`.
 OperationEnregistree nouvelleOperation(const QString &titre, int secondes, const ReglageSurMesure &r,
-                                       cadre::RandomSource &source, QString &refus);
+                                       cadre::Hasard &source, QString &refus);
 
 // Adds it, or replaces the operation of the same title; gives its index.
 int enregistre(FichierOperations &f, const OperationEnregistree &op);

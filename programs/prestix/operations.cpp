@@ -301,7 +301,7 @@ const QList<TypeOperation> &catalogue()
 
 const TypeOperation &typeOperation(int numero) { return catalogue().at(std::clamp(numero, 1, kNombreTypes) - 1); }
 
-Serie::Serie(Generateur generateur, cadre::RandomSource &source)
+Serie::Serie(Generateur generateur, cadre::Hasard &source)
     : m_generateur(std::move(generateur)), m_tirage(source)
 {
 }

@@ -12,13 +12,14 @@
 #include <functional>
 
 namespace cadre {
-class RandomSource;
+class Hasard;
 }
 
 namespace prestix {
 
 constexpr int kNombreTypes = 104;
 constexpr int kTypesParSorte = 26;
+constexpr int kSortes = kNombreTypes / kTypesParSorte; // +, -, x, / in this order
 
 // One calculation to do.
 struct Calcul {
@@ -35,7 +36,7 @@ Calcul calcul(QChar signe, const QList<Decimal> &operandes);
 // Draws of whole numbers from the program's random source.
 class Tirage {
 public:
-    explicit Tirage(cadre::RandomSource &source) : m_source(source) {}
+    explicit Tirage(cadre::Hasard &source) : m_source(source) {}
     // A whole number from min to max, both included.
     int entre(int min, int max);
     // One of the given values.
@@ -43,7 +44,7 @@ public:
     bool pile() { return entre(0, 1) == 1; }
 
 private:
-    cadre::RandomSource &m_source;
+    cadre::Hasard &m_source;
 };
 
 struct TypeOperation {
@@ -69,7 +70,7 @@ inline int sorte(int numero) { return (numero - 1) / kTypesParSorte; }
 class Serie {
 public:
     using Generateur = std::function<Calcul(Tirage &)>;
-    Serie(Generateur generateur, cadre::RandomSource &source);
+    Serie(Generateur generateur, cadre::Hasard &source);
     // TirOp: the next calculation; false when every attempt gives one
     // already asked (the type has no new calculation to offer).
     bool TirOp(Calcul &c);

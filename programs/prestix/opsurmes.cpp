@@ -23,7 +23,7 @@ namespace {
 using cadre::Bouton;
 using cadre::Boutons;
 
-cadre::MessageBoxes &boites() { return cadre::plateforme::messages(); }
+cadre::Boite &boites() { return cadre::plateforme::messages(); }
 
 const QString kSignes = QStringLiteral("+-x:");
 

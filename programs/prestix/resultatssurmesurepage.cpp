@@ -91,7 +91,7 @@ void ResultatsSurMesure::cmdImprimer_Click()
 
 void ResultatsSurMesure::cmdEffacer_Click()
 {
-    cadre::MessageBoxes &boites = cadre::plateforme::messages();
+    cadre::Boite &boites = cadre::plateforme::messages();
     if (boites.montre(QStringLiteral("Voulez-vous vraiment effacer tous les résultats des opérations sur mesure de "
                                      "cet ordinateur ?"),
                       QStringLiteral("EFFACER LES RESULTATS"), Boutons::OuiNonDefautNon)

@@ -200,7 +200,7 @@ bool convient(const ReglageSurMesure &r, Decimal a, Decimal b)
     }
 }
 
-Tirages calculsPossibles(const ReglageSurMesure &r, cadre::RandomSource &source, int maximum)
+Tirages calculsPossibles(const ReglageSurMesure &r, cadre::Hasard &source, int maximum)
 {
     Tirages t;
     t.refus = refusReglage(r);

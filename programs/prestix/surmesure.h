@@ -10,7 +10,7 @@
 #include <QString>
 
 namespace cadre {
-class RandomSource;
+class Hasard;
 }
 
 namespace prestix {
@@ -59,7 +59,7 @@ struct Tirages {
 // Every calculation of the setting when there are few, else as many
 // different ones as `maximum` drawn at random. Refused when the setting is,
 // or when fewer than a series' worth exist.
-Tirages calculsPossibles(const ReglageSurMesure &r, cadre::RandomSource &source, int maximum = kCalculsGardes);
+Tirages calculsPossibles(const ReglageSurMesure &r, cadre::Hasard &source, int maximum = kCalculsGardes);
 
 // The setting as one value of "operatio.prx" and back ("x;1;10;0;0;11;12;0;0;1;1").
 QString texteReglage(const ReglageSurMesure &r);

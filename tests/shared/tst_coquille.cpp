@@ -42,7 +42,7 @@ ParametresProgramme parametresEssai()
 
 // A message box that inserts the floppy, with its active-pupil file, when
 // it has been shown a given number of times.
-class BoiteQuiInsere : public MessageBoxes {
+class BoiteQuiInsere : public Boite {
 public:
     BoiteQuiInsere(tests::Installation &inst, int avant) : m_inst(inst), m_avant(avant) {}
     QList<tests::BoiteVue> vues;

@@ -22,7 +22,7 @@ struct BoiteVue {
 // Answers message boxes from a queue (when empty: OK, or Oui for every
 // question, OuiNonDefautNon included) and
 // records every box shown.
-class FausseBoite : public cadre::MessageBoxes {
+class FausseBoite : public cadre::Boite {
 public:
     QList<BoiteVue> vues;
     QQueue<cadre::Bouton> reponses;
@@ -32,7 +32,7 @@ public:
 };
 
 // Records the programs started and the program end.
-class FauxDemarreur : public cadre::ProgramStarter {
+class FauxDemarreur : public cadre::Demarreur {
 public:
     QStringList demarres;
     int fins = 0;
@@ -46,7 +46,7 @@ public:
 };
 
 // A clock that moves on by `pas` seconds at each reading.
-class FausseHorloge : public cadre::Clock {
+class FausseHorloge : public cadre::Horloge {
 public:
     double maintenant = 36000.0;
     double pas = 0.05;
@@ -63,7 +63,7 @@ public:
 };
 
 // Gives the draws of a list in turn, then 0.
-class FauxHasard : public cadre::RandomSource {
+class FauxHasard : public cadre::Hasard {
 public:
     QQueue<double> tirages;
     quint32 graine = 0;
@@ -71,14 +71,14 @@ public:
     double tire() override { return tirages.isEmpty() ? 0.0 : tirages.dequeue(); }
 };
 
-class FauxEcran : public cadre::ScreenInfo {
+class FauxEcran : public cadre::Ecran {
 public:
     QSize taille = QSize(640, 480);
     QSize taillePixels() override { return taille; }
 };
 
 // Records printed lines and pages; may fail a number of times.
-class FausseImprimante : public cadre::PrinterPort {
+class FausseImprimante : public cadre::Imprimante {
 public:
     QStringList lignes;         // every line printed, in order
     QList<int> sautsApres;      // line counts at which a new page began
@@ -133,7 +133,7 @@ private:
 
 // Records what the voice is asked to read. A text "reads" until the test
 // calls finit(); a new one replaces it (the old one counts as stopped).
-class FausseVoix : public cadre::SpeechEngine {
+class FausseVoix : public cadre::Voix {
 public:
     QStringList dits;          // every text asked, in order
     QList<int> debits;         // the pace of each

@@ -4,7 +4,7 @@
 #include "plateforme.h"
 
 namespace tests {
-class HasardFixe : public cadre::RandomSource {
+class HasardFixe : public cadre::Hasard {
 public:
     explicit HasardFixe(quint32 graine = 1) : m_etat(graine) {}
     // The program's own seeding is ignored: the draws stay reproducible.
