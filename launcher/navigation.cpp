@@ -1,8 +1,8 @@
 #include "navigation.h"
 
-#include "pageaccueil.h"
-#include "pageidentification.h"
-#include "pagechoix.h"
+#include "depart1.h"
+#include "depart2.h"
+#include "depart3.h"
 #include "etat.h"
 #include "fondecran.h"
 #include "fenetreresultats.h"

@@ -4,7 +4,7 @@
 #include "bahu2.h"
 #include "bahu3.h"
 #include "coquille.h"
-#include "resultats.h"
+#include "resultatsbahutex.h"
 
 namespace bahutex {
 namespace {

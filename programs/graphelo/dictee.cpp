@@ -1,6 +1,6 @@
 #include "dictee.h"
 
-#include "travail.h"
+#include "reglestravail.h"
 
 #include <algorithm>
 

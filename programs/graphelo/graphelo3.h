@@ -4,7 +4,7 @@
 
 #include "dictee.h"
 #include "textes.h"
-#include "travail.h"
+#include "reglestravail.h"
 
 #include <QFont>
 #include <QList>

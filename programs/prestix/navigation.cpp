@@ -4,7 +4,7 @@
 #include "coquille.h"
 #include "etatprestix.h"
 #include "prestix1.h"
-#include "resultats.h"
+#include "resultatsprestix.h"
 #include "travail.h"
 
 namespace prestix {

@@ -6,8 +6,8 @@
 #include "coquille.h"
 #include "gestioneleves.h"
 #include "listeeleves.h"
-#include "pageaccueil.h"
-#include "pagechoix.h"
+#include "depart1.h"
+#include "depart3.h"
 #include "rapport.h"
 #include "enregistrements.h"
 

@@ -1,7 +1,7 @@
 // Start-up and welcome page of the launcher, driven through its widgets.
 #include "pagesouvertes.h"
 
-#include "pageaccueil.h"
+#include "depart1.h"
 
 #include <QAction>
 #include <QLabel>

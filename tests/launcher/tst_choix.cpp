@@ -2,7 +2,7 @@
 // start of a program.
 #include "pagesouvertes.h"
 
-#include "pagechoix.h"
+#include "depart3.h"
 
 #include <QImage>
 #include <QLabel>

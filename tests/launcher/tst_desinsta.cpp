@@ -1,5 +1,5 @@
 // The uninstall page, run in a temporary installation folder.
-#include "pageaccueil.h"
+#include "depart1.h"
 #include "classe.h"
 #include "desinsta.h"
 #include "etat.h"

@@ -4,9 +4,9 @@
 
 #include "horspage.h"
 #include "infos.h"
-#include "pageaccueil.h"
-#include "pagechoix.h"
-#include "pageidentification.h"
+#include "depart1.h"
+#include "depart3.h"
+#include "depart2.h"
 
 #include <QGroupBox>
 #include <QLineEdit>

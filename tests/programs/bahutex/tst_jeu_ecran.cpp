@@ -12,7 +12,7 @@
 #include "horspage.h"
 #include "navigation.h"
 #include "pixels.h"
-#include "resultats.h"
+#include "resultatsbahutex.h"
 #include "toile.h"
 
 #include <QImage>

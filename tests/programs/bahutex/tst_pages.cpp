@@ -8,7 +8,7 @@
 #include "fakes.h"
 #include "navigation.h"
 #include "niveaux.h"
-#include "resultats.h"
+#include "resultatsbahutex.h"
 #include "texte.h"
 #include "toile.h"
 

@@ -5,7 +5,7 @@
 #include "graphelo3.h"
 #include "installationgraphelo.h"
 #include "resultat.h"
-#include "travail.h"
+#include "reglestravail.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>

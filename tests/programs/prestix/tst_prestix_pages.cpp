@@ -13,7 +13,7 @@
 #include "pixels.h"
 #include "navigation.h"
 #include "prestix1.h"
-#include "resultats.h"
+#include "resultatsprestix.h"
 #include "texte.h"
 #include "travail.h"
 

@@ -1,4 +1,4 @@
-#include "pageaccueil.h"
+#include "depart1.h"
 
 #include "controles.h"
 #include "echelle.h"

@@ -1,4 +1,4 @@
-#include "resultats.h"
+#include "resultatsprestix.h"
 
 #include "controles.h"
 #include "coquille.h"

@@ -1,4 +1,4 @@
-#include "pageidentification.h"
+#include "depart2.h"
 
 #include "lecturehaute.h"
 

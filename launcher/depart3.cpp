@@ -1,4 +1,4 @@
-#include "pagechoix.h"
+#include "depart3.h"
 
 #include "boutonmultiligne.h"
 #include "classe.h"

@@ -1,4 +1,4 @@
-#include "travail.h"
+#include "reglestravail.h"
 
 #include "code1252.h"
 
