@@ -61,9 +61,9 @@ bool nomValable(const QString &nom)
 }
 } // namespace
 
-Catalogue litCatalogue()
+CasesChoix litCatalogue()
 {
-    Catalogue c;
+    CasesChoix c;
     const Lecture l = litValeurs(kFichierCatalogue);
     const QString avertissement =
         QStringLiteral("\nLes cases sans exercice restent vides. Prévenez l'enseignant : le fichier « depart.fic » "

@@ -15,7 +15,7 @@ namespace lanceur {
 constexpr int kNbCases = 16;
 
 // The catalogue as the page uses it.
-struct Catalogue {
+struct CasesChoix {
     QStringList noms;     // NomProg, one per slot used; empty for an unusable entry
     QList<int> presents;  // ProgPresent: 1 installed, 0 absent
     QString probleme;     // what is wrong with the file, for the teacher; empty when sound
@@ -24,7 +24,7 @@ struct Catalogue {
 // Reads "depart.fic": the number of programs, then name and flag of each.
 // A file of the wrong length gives what it holds (16 slots at most); a name
 // that is not a plain program name leaves its slot empty.
-Catalogue litCatalogue();
+CasesChoix litCatalogue();
 
 // Name of the icon file of a program: "icon" + first four letters + ".bmp".
 QString nomIcone(const QString &programme);
@@ -79,6 +79,6 @@ private:
     QList<QLabel *> m_lblMatieres;
     QList<ImageExercice *> m_picExer;
     QPushButton *m_cmdRetour = nullptr;
-    Catalogue m_catalogue;
+    CasesChoix m_catalogue;
 };
 }

@@ -87,19 +87,19 @@ void definitRetourAccueil(std::function<void()> retour) { retourAccueil() = std:
 
 void ouvreResultats(int modeRes, QWidget *parent)
 {
-    Resultats w(modeRes, parent);
+    FenetreResultats w(modeRes, parent);
     w.setWindowState(Qt::WindowMaximized);
     const int fin = w.exec();
     if (fin == kAbandonImpression && retourAccueil())
         retourAccueil()();
 }
 
-Resultats::Resultats(int modeRes, QWidget *parent) : QDialog(parent), m_modeRes(modeRes)
+FenetreResultats::FenetreResultats(int modeRes, QWidget *parent) : QDialog(parent), m_modeRes(modeRes)
 {
     construit();
 }
 
-void Resultats::construit()
+void FenetreResultats::construit()
 {
     setObjectName(QStringLiteral("Resultats"));
     setWindowTitle(QStringLiteral("Résultats des élèves"));
@@ -140,7 +140,7 @@ void Resultats::construit()
     placeTwips(m_cmdVueClasse, 0, 6900, 2415, 300);
     m_cmdVueClasse->setAutoDefault(false);
     m_cmdVueClasse->setVisible(m_modeRes != Disquette);
-    connect(m_cmdVueClasse, &QPushButton::clicked, this, &Resultats::cmdVueClasse_Click);
+    connect(m_cmdVueClasse, &QPushButton::clicked, this, &FenetreResultats::cmdVueClasse_Click);
 
     m_txtResult = boiteRapport(this, QStringLiteral("txtResult"), 2400, 0, 1935, 735);
     m_txtResultEx = boiteRapport(this, QStringLiteral("txtResultEx"), 2400, 0, 3375, 375);
@@ -156,11 +156,11 @@ void Resultats::construit()
     placeTwips(m_lstListElv2, 0, 2640, 2415, 450);
     m_lstListElv2->hide();
 
-    connect(m_optImpTout, &QRadioButton::clicked, this, &Resultats::optImpTout_Click);
-    connect(m_cmdImpLancer, &QPushButton::clicked, this, &Resultats::cmdImpLancer_Click);
-    connect(m_cmdRetour, &QPushButton::clicked, this, &Resultats::cmdRetour_Click);
-    connect(m_lstListElv2, &QListWidget::itemClicked, this, &Resultats::lstListElv2_Click);
-    connect(m_lstListEx, &QListWidget::itemClicked, this, &Resultats::lstListEx_Click);
+    connect(m_optImpTout, &QRadioButton::clicked, this, &FenetreResultats::optImpTout_Click);
+    connect(m_cmdImpLancer, &QPushButton::clicked, this, &FenetreResultats::cmdImpLancer_Click);
+    connect(m_cmdRetour, &QPushButton::clicked, this, &FenetreResultats::cmdRetour_Click);
+    connect(m_lstListElv2, &QListWidget::itemClicked, this, &FenetreResultats::lstListElv2_Click);
+    connect(m_lstListEx, &QListWidget::itemClicked, this, &FenetreResultats::lstListEx_Click);
     // However the selection is made (mouse, Shift + arrows, Shift + click,
     // double-click, Ctrl+A), it is what "Imprimer la sélection" prints.
     for (QPlainTextEdit *b : {m_txtResult, m_txtResultEx})
@@ -169,14 +169,14 @@ void Resultats::construit()
         o->installEventFilter(this);
 }
 
-void Resultats::showEvent(QShowEvent *e)
+void FenetreResultats::showEvent(QShowEvent *e)
 {
     QDialog::showEvent(e);
     if (!m_active)
-        QTimer::singleShot(0, this, &Resultats::Form_Activate);
+        QTimer::singleShot(0, this, &FenetreResultats::Form_Activate);
 }
 
-bool Resultats::eventFilter(QObject *o, QEvent *e)
+bool FenetreResultats::eventFilter(QObject *o, QEvent *e)
 {
     if (e->type() == QEvent::KeyPress) {
         const int cle = static_cast<QKeyEvent *>(e)->key();
@@ -194,13 +194,13 @@ bool Resultats::eventFilter(QObject *o, QEvent *e)
     return QDialog::eventFilter(o, e);
 }
 
-void Resultats::videTextes()
+void FenetreResultats::videTextes()
 {
     m_texteRes.clear();
     m_texteImp.clear();
 }
 
-void Resultats::Form_Activate()
+void FenetreResultats::Form_Activate()
 {
     if (m_active)
         return;
@@ -256,7 +256,7 @@ void Resultats::Form_Activate()
     }
 }
 
-void Resultats::montreRapport(const Rapport &r, QPlainTextEdit *boite)
+void FenetreResultats::montreRapport(const Rapport &r, QPlainTextEdit *boite)
 {
     // A new report is printed whole until something of it is selected.
     const QSignalBlocker b1(m_txtResult), b2(m_txtResultEx);
@@ -283,7 +283,7 @@ void Resultats::montreRapport(const Rapport &r, QPlainTextEdit *boite)
         m_lstListElv2->show();
 }
 
-void Resultats::lstListElv2_Click()
+void FenetreResultats::lstListElv2_Click()
 {
     QListWidgetItem *item = m_lstListElv2->currentItem();
     if (!item)
@@ -295,7 +295,7 @@ void Resultats::lstListElv2_Click()
     montreRapport(r, m_txtResult);
 }
 
-void Resultats::lstListEx_Click()
+void FenetreResultats::lstListEx_Click()
 {
     QListWidgetItem *item = m_lstListEx->currentItem();
     if (!item)
@@ -309,19 +309,19 @@ void Resultats::lstListEx_Click()
     montreRapport(r, m_txtResultEx);
 }
 
-void Resultats::choisitToutImprimer()
+void FenetreResultats::choisitToutImprimer()
 {
     m_optImpTout->setChecked(true);
     m_optImpSel->setEnabled(false);
 }
 
-void Resultats::optImpTout_Click()
+void FenetreResultats::optImpTout_Click()
 {
     choisitToutImprimer();
     m_texteImp = m_texteRes;
 }
 
-void Resultats::txtResult_Click(QPlainTextEdit *boite)
+void FenetreResultats::txtResult_Click(QPlainTextEdit *boite)
 {
     const QTextCursor c = boite->textCursor();
     if (!c.hasSelection()) {
@@ -340,7 +340,7 @@ void Resultats::txtResult_Click(QPlainTextEdit *boite)
     m_texteImp = selection;
 }
 
-void Resultats::cmdImpLancer_Click()
+void FenetreResultats::cmdImpLancer_Click()
 {
     auto &boites = cadre::plateforme::messages();
     if (m_texteImp.isEmpty()) {
@@ -372,9 +372,9 @@ void Resultats::cmdImpLancer_Click()
     }
 }
 
-void Resultats::cmdRetour_Click() { done(QDialog::Rejected); }
+void FenetreResultats::cmdRetour_Click() { done(QDialog::Rejected); }
 
-void Resultats::cmdVueClasse_Click()
+void FenetreResultats::cmdVueClasse_Click()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     classe::VueClasse vue = classe::construit();
@@ -388,7 +388,7 @@ void Resultats::cmdVueClasse_Click()
     f.exec();
 }
 
-void Resultats::montreSectionEleve(const QString &nom, const QString &programme)
+void FenetreResultats::montreSectionEleve(const QString &nom, const QString &programme)
 {
     if (const auto trouves = m_lstListElv2->findItems(nom, Qt::MatchExactly); !trouves.isEmpty()) {
         const QSignalBlocker b(m_lstListElv2);

@@ -1,4 +1,4 @@
-// The teacher's results window `Resultats`: pupil list or program list,
+// The teacher's results window `FenetreResultats`: pupil list or program list,
 // the report in a fixed-pitch box and the printing frame "IMPRESSION".
 // Laid out in character cells (120 x 240 twips), not rescaled.
 #pragma once
@@ -30,10 +30,10 @@ void ouvreResultats(int modeRes, QWidget *parent);
 // (back to its welcome page through the splash page).
 void definitRetourAccueil(std::function<void()> retour);
 
-class Resultats : public QDialog {
+class FenetreResultats : public QDialog {
     Q_OBJECT
 public:
-    explicit Resultats(int modeRes, QWidget *parent = nullptr);
+    explicit FenetreResultats(int modeRes, QWidget *parent = nullptr);
 
     // Prepares the lists or the floppy report for the way in; run once,
     // when the window first shows.

@@ -269,9 +269,9 @@ Rapport rapportDisquette(const EleveDisquette &eleve, const std::function<bool()
     return r;
 }
 
-Catalogue programmesInstalles()
+ProgrammesInstalles programmesInstalles()
 {
-    Catalogue c;
+    ProgrammesInstalles c;
     cadre::LecteurValeurs f(QStringLiteral("depart.fic"));
     int n = 0;
     if (!f.litEntier(n)) {

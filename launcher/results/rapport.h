@@ -86,11 +86,11 @@ Rapport rapportDisquette(const EleveDisquette &eleve, const std::function<bool()
 
 // Programs marked installed in "depart.fic", in catalogue order. erreur is
 // the error that stopped the reading (what was read before it is kept).
-struct Catalogue {
+struct ProgrammesInstalles {
     int erreur = 0;
     QStringList installes;
 };
-Catalogue programmesInstalles();
+ProgrammesInstalles programmesInstalles();
 
 // Message texts of the window.
 Avis avisPasDeResultats();

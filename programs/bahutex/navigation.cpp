@@ -18,7 +18,7 @@ QWidget *fabriquePage(int code)
     case PageJeu:
         return new Bahu3;
     case PageResultats:
-        return cadre::coquille::pageChargee<Resultats>();
+        return cadre::coquille::pageChargee<ResultatsBahutex>();
     default:
         return nullptr;
     }

@@ -13,7 +13,7 @@
 
 namespace bahutex {
 
-Resultats::Resultats(QWidget *parent) : QWidget(parent)
+ResultatsBahutex::ResultatsBahutex(QWidget *parent) : QWidget(parent)
 {
     using namespace cadre::controles;
     cadre::coquille::pageAvecFermeture(this, QStringLiteral("Resultats"), QStringLiteral("BAHUTEX - Résultats"));
@@ -34,7 +34,7 @@ Resultats::Resultats(QWidget *parent) : QWidget(parent)
                                       QRect(2280, 360, 3135, 360), QRect(1440, 960, 2775, 375)});
 }
 
-void Resultats::chargement()
+void ResultatsBahutex::chargement()
 {
     cadre::echelle::redimensionne(this, 1);
     EtatJeu &jeu = etatJeu();
@@ -44,7 +44,7 @@ void Resultats::chargement()
     jeu.sauve = 0;
 }
 
-void Resultats::sauveNiveau()
+void ResultatsBahutex::sauveNiveau()
 {
     EtatJeu &jeu = etatJeu();
     cadre::EtatCoquille &e = cadre::coquille::etat();

@@ -10,10 +10,10 @@ class CadreFinTravail;
 
 namespace bahutex {
 
-class Resultats : public QWidget {
+class ResultatsBahutex : public QWidget {
     Q_OBJECT
 public:
-    explicit Resultats(QWidget *parent = nullptr);
+    explicit ResultatsBahutex(QWidget *parent = nullptr);
 
     // Load work: writes the results text and stores a raised level.
     void chargement();

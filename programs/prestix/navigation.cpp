@@ -19,7 +19,7 @@ QWidget *fabriquePage(int code)
     case PageTravail:
         return new Travail;
     case PageResultats:
-        return cadre::coquille::pageChargee<Resultats>();
+        return cadre::coquille::pageChargee<ResultatsPrestix>();
     default:
         return nullptr;
     }

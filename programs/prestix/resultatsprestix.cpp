@@ -13,7 +13,7 @@
 
 namespace prestix {
 
-Resultats::Resultats(QWidget *parent) : QWidget(parent)
+ResultatsPrestix::ResultatsPrestix(QWidget *parent) : QWidget(parent)
 {
     using namespace cadre::controles;
     cadre::coquille::pageAvecFermeture(this, QStringLiteral("Resultats"), QStringLiteral("PRESTIX - Résultats"));
@@ -38,7 +38,7 @@ Resultats::Resultats(QWidget *parent) : QWidget(parent)
     fin->definitApresRester([]() { ouvreTravailSuivant(); });
 }
 
-void Resultats::chargement()
+void ResultatsPrestix::chargement()
 {
     cadre::echelle::redimensionne(this, 1);
     EtatPrestix &e = etatPrestix();

@@ -10,10 +10,10 @@
 
 namespace prestix {
 
-class Resultats : public QWidget {
+class ResultatsPrestix : public QWidget {
     Q_OBJECT
 public:
-    explicit Resultats(QWidget *parent = nullptr);
+    explicit ResultatsPrestix(QWidget *parent = nullptr);
     // Load work: judges the series, stores it and writes the results text.
     void chargement();
 };

@@ -343,7 +343,7 @@ void TstEnseignant::fenetreResultats()
     a.valide("MAITRE");
     int vu = -1;
     QTimer::singleShot(0, [&] {
-        if (auto *r = qobject_cast<resultats::Resultats *>(QApplication::activeModalWidget())) {
+        if (auto *r = qobject_cast<resultats::FenetreResultats *>(QApplication::activeModalWidget())) {
             vu = r->modeRes();
             r->reject();
         }

@@ -432,7 +432,7 @@ int execute(const QStringList &args, const EcrivainPdf &ecritPdf)
         return Reussite;
     }
     case Quoi::Exercices: {
-        const resultats::Catalogue c = resultats::programmesInstalles();
+        const resultats::ProgrammesInstalles c = resultats::programmesInstalles();
         if (c.erreur) {
             erreur(c.erreur == cadre::erreur::FichierIntrouvable
                        ? QStringLiteral("Le catalogue des programmes « depart.fic » est absent.")

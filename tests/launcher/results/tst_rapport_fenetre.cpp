@@ -15,7 +15,7 @@
 #include <QTimer>
 #include <QtTest>
 
-using resultats::Resultats;
+using resultats::FenetreResultats;
 
 namespace {
 const QString M = cadre::kMarqueSection;
@@ -76,7 +76,7 @@ void TstRapportFenetre::parEleve()
 {
     tests::Installation inst;
     classe(inst);
-    Resultats w(resultats::ParEleve);
+    FenetreResultats w(resultats::ParEleve);
     QCOMPARE(w.windowTitle(), QStringLiteral("Résultats des élèves"));
     w.show();
     QTRY_VERIFY(enfant<QListWidget>(w, "lstListElv2")->isVisible());
@@ -114,7 +114,7 @@ void TstRapportFenetre::parEleveEchecs()
     tests::Installation inst;
     // No pupil list yet.
     {
-        Resultats w(resultats::ParEleve);
+        FenetreResultats w(resultats::ParEleve);
         w.Form_Activate();
         QCOMPARE(titres(inst), QStringList{"PAS DE RESULTATS"});
         QCOMPARE(inst.boites->vues.first().texte, QStringLiteral("Aucun résultat n'est encore enregistré."));
@@ -122,7 +122,7 @@ void TstRapportFenetre::parEleveEchecs()
     }
     inst.boites->vues.clear();
     classe(inst);
-    Resultats w(resultats::ParEleve);
+    FenetreResultats w(resultats::ParEleve);
     w.show();
     QTRY_COMPARE(enfant<QListWidget>(w, "lstListElv2")->count(), 3);
     auto *liste = enfant<QListWidget>(w, "lstListElv2");
@@ -177,7 +177,7 @@ void TstRapportFenetre::parExercice()
 {
     tests::Installation inst;
     classe(inst);
-    Resultats w(resultats::ParExercice);
+    FenetreResultats w(resultats::ParExercice);
     w.show();
     QTRY_VERIFY(enfant<QListWidget>(w, "lstListEx")->isVisible());
     auto *liste = enfant<QListWidget>(w, "lstListEx");
@@ -224,7 +224,7 @@ void TstRapportFenetre::celluleALEchelle()
     inst.ecran->taille = ecran;
     QWidget page;
     cadre::echelle::redimensionne(&page);
-    Resultats w(resultats::ParExercice);
+    FenetreResultats w(resultats::ParExercice);
     w.show();
     auto *liste = enfant<QListWidget>(w, "lstListEx");
     QTRY_VERIFY(liste->isVisible());
@@ -269,7 +269,7 @@ void TstRapportFenetre::disquette()
             inst.ecrit(QStringLiteral("a:elvactif.res"), elvactif);
         inst.ecritValeurs(QStringLiteral("a:ZOE.res"), {M, "BAHUTEX", "F"});
     }
-    Resultats w(resultats::Disquette);
+    FenetreResultats w(resultats::Disquette);
     w.Form_Activate();
     QCOMPARE(titres(inst), boites);
     if (!boites.isEmpty() && boites.first() == QLatin1String("PAS DE RESULTATS"))
@@ -303,7 +303,7 @@ void TstRapportFenetre::disquetteInsereeApresMessage()
     cadre::plateforme::installe(boites);
     inst.boites = boites;
 
-    Resultats w(resultats::Disquette);
+    FenetreResultats w(resultats::Disquette);
     w.Form_Activate();
     QCOMPARE(titres(inst), QStringList{"DISQUETTE ABSENTE OU NON FORMATEE"});
     QCOMPARE(w.texteRes(), resultats::enteteEleve("ZOE") + resultats::AjouteSection("ZORB", "B"));
@@ -313,7 +313,7 @@ void TstRapportFenetre::disquetteInsereeApresMessage()
 // The results window of ANNE on screen, by pupil.
 struct FenetreAnne {
     tests::Installation inst;
-    Resultats w{resultats::ParEleve};
+    FenetreResultats w{resultats::ParEleve};
     QPlainTextEdit *boite = nullptr;
     QRadioButton *tout = nullptr;
     QRadioButton *sel = nullptr;
@@ -450,7 +450,7 @@ void TstRapportFenetre::impression()
 {
     tests::Installation inst;
     classe(inst);
-    Resultats w(resultats::ParEleve);
+    FenetreResultats w(resultats::ParEleve);
     w.Form_Activate();
     auto *liste = enfant<QListWidget>(w, "lstListElv2");
     liste->setCurrentRow(0);
@@ -491,7 +491,7 @@ void TstRapportFenetre::abandonImpression()
     inst.boites->reponses.enqueue(cadre::Bouton::Non);
     bool vue = false;
     QTimer::singleShot(50, [&vue] {
-        auto *w = qobject_cast<Resultats *>(QApplication::activeModalWidget());
+        auto *w = qobject_cast<FenetreResultats *>(QApplication::activeModalWidget());
         if (!w)
             return;
         vue = w->isMaximized() || w->windowState().testFlag(Qt::WindowMaximized);

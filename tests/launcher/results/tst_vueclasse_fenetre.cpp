@@ -86,7 +86,7 @@ void TstVueClasseFenetre::cliqueUneCase()
     QFETCH(int, eleve);
     QFETCH(int, colonne);
     QFETCH(QString, debut);
-    Resultats w(mode);
+    FenetreResultats w(mode);
     w.resize(1280, 960);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));

@@ -78,7 +78,7 @@ void TstJeuEcran::controlesDansLaPage()
     QVERIFY(tests::part(bahutFerme, Qt::darkYellow) + tests::part(bahutFerme, Qt::red) > 0.98);
     Bahu3 jeu;
     verifie(&jeu);
-    Resultats resultats;
+    ResultatsBahutex resultats;
     resultats.chargement();
     verifie(&resultats);
     cadre::coquille::definitFabrique({});

@@ -267,7 +267,7 @@ void TstPages::resultats()
     etatJeu().niveauChoisi = choisi;
     partieGagnee(etatJeu(), gagneATemps);
 
-    Resultats page;
+    ResultatsBahutex page;
     page.chargement();
     QCOMPARE(page.windowTitle(), QString("BAHUTEX - Résultats"));
     QCOMPARE(texte(&page, "lblResult"), "\nTu as joué au niveau " + cadre::texteSigne(choisi) + ".\n\n"
@@ -303,7 +303,7 @@ void TstPages::enregistrementRateGardeLeNiveau()
     const QByteArray surDisquette = jeu.inst.lit("a:LEA.res");
     jeu.inst.retireDisquette();
     jeu.inst.boites->reponses << cadre::Bouton::OK << cadre::Bouton::Annuler;
-    Resultats page;
+    ResultatsBahutex page;
     page.chargement();
     QCOMPARE(jeu.inst.boites->vues.size(), 2);
     QCOMPARE(jeu.inst.boites->vues.first().titre, QString("ENREGISTREMENT IMPOSSIBLE"));
@@ -338,7 +338,7 @@ void TstPages::boutonsLisibles()
     Jeu jeu;
     jeu.inst.ecran->taille = ecran;
     etatJeu().messageFinal = messageAbandon();
-    Resultats resultats;
+    ResultatsBahutex resultats;
     resultats.chargement();
     resultats.show();
     Bahu1 accueil;
