@@ -11,6 +11,7 @@
 #include "plateforme.h"
 #include "enregistrements.h"
 #include "texte.h"
+#include "touches.h"
 
 #include <QCloseEvent>
 #include <QFontMetrics>
@@ -51,8 +52,6 @@ bool ecritAvecReprise(const std::function<int()> &operation)
         return false;
     }
 }
-
-bool estEntree(const QKeyEvent *k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; }
 
 // Each line of the instructions must stay whole on its line: the installed
 // font is wider than the design's, so the text shrinks to fit the label.

@@ -8,6 +8,7 @@
 #include "navigation.h"
 #include "plateforme.h"
 #include "enregistrements.h"
+#include "touches.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -103,7 +104,7 @@ bool Desinsta::eventFilter(QObject *o, QEvent *e)
 {
     if (o == txtCodeDesInstal && e->type() == QEvent::KeyPress) {
         const int touche = static_cast<QKeyEvent *>(e)->key();
-        if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
+        if (cadre::estEntree(touche)) {
             txtCodeDesInstal_Entree();
             return true;
         }

@@ -18,10 +18,7 @@ void attente(double zdelai)
     QTimer reveil;
     reveil.start(1);
     for (;;) {
-        double ecoule = h.secondes() - debut;
-        if (ecoule < 0) // past midnight
-            ecoule += 86400.0;
-        if (ecoule >= zdelai)
+        if (secondesEcoulees(debut, h.secondes()) >= zdelai)
             return;
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }

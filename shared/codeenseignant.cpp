@@ -3,6 +3,7 @@
 #include "fichierlignes.h"
 #include "plateforme.h"
 #include "enregistrements.h"
+#include "touches.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -43,5 +44,4 @@ bool tapeEnCapitale(QLineEdit *zone, QKeyEvent *k)
     return false;
 }
 
-bool estEntree(QKeyEvent *k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; }
 }

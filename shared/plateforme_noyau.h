@@ -28,6 +28,14 @@ public:
     virtual QDate aujourdhui() = 0;
 };
 
+// Seconds from `debut` to `maintenant`, two readings of Horloge::secondes()
+// within a day: a reading past midnight wraps round.
+inline double secondesEcoulees(double debut, double maintenant)
+{
+    const double d = maintenant - debut;
+    return d < 0 ? d + 86400.0 : d;
+}
+
 class Hasard {
 public:
     virtual ~Hasard() = default;

@@ -8,6 +8,7 @@
 #include "listeeleves.h"
 #include "plateforme.h"
 #include "rapport.h"
+#include "touches.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -180,7 +181,7 @@ bool FenetreResultats::eventFilter(QObject *o, QEvent *e)
 {
     if (e->type() == QEvent::KeyPress) {
         const int cle = static_cast<QKeyEvent *>(e)->key();
-        if (cle == Qt::Key_Return || cle == Qt::Key_Enter) {
+        if (cadre::estEntree(cle)) {
             if (o == m_lstListElv2 && m_lstListElv2->currentItem()) {
                 lstListElv2_Click();
                 return true;

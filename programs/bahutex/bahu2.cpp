@@ -8,6 +8,7 @@
 #include "navigation.h"
 #include "niveaux.h"
 #include "toile.h"
+#include "touches.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -102,7 +103,7 @@ bool Bahu2::eventFilter(QObject *o, QEvent *e)
 {
     if (o == m_liste && e->type() == QEvent::KeyPress) {
         auto *touche = static_cast<QKeyEvent *>(e);
-        if (touche->key() == Qt::Key_Return || touche->key() == Qt::Key_Enter) {
+        if (cadre::estEntree(touche->key())) {
             lstChoixNiv_DblClick();
             return true;
         }

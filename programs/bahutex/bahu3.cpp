@@ -10,6 +10,7 @@
 #include "navigation.h"
 #include "niveaux.h"
 #include "plateforme.h"
+#include "touches.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -209,7 +210,7 @@ bool Bahu3::eventFilter(QObject *objet, QEvent *evenement)
         auto *k = static_cast<QKeyEvent *>(evenement);
         if (k->matches(QKeySequence::Paste))
             return true;
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
+        if (cadre::estEntree(k->key()))
             return txtRep_KeyPress(QChar(13));
         if (k->key() == Qt::Key_Backspace)
             return txtRep_KeyPress(QChar(8));

@@ -312,9 +312,8 @@ Issue Partie::aide()
 
 QString Partie::temps(double maintenant)
 {
-    double ecoule = maintenant - debut;
-    if (ecoule < 0) // the game went past midnight
-        ecoule += 86400.0;
+    // A game may go past midnight.
+    const double ecoule = cadre::secondesEcoulees(debut, maintenant);
     tempsRestant = regles.tempsAlloue - int(ecoule);
     if (tempsRestant < 0)
         return QStringLiteral("\nLe temps est écoulé. Mais tu peux finir le jeu.");

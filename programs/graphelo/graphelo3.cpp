@@ -13,6 +13,7 @@
 #include "plateforme.h"
 #include "resultat.h"
 #include "texte.h"
+#include "touches.h"
 
 #include <QFontMetricsF>
 #include <QGroupBox>
@@ -422,7 +423,7 @@ bool Graphelo3::eventFilter(QObject *o, QEvent *e)
 {
     if (o == m_qcm && e->type() == QEvent::KeyPress) {
         auto *k = static_cast<QKeyEvent *>(e);
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+        if (cadre::estEntree(k->key())) {
             AnalyseChoix();
             return true;
         }

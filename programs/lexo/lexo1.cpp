@@ -9,6 +9,7 @@
 #include "plateforme.h"
 #include "progression.h"
 #include "texte.h"
+#include "touches.h"
 
 #include <QAction>
 #include <QFrame>
@@ -264,7 +265,7 @@ bool Lexo1::eventFilter(QObject *o, QEvent *e)
 {
     if (o == m_liste && (e->type() == QEvent::ShortcutOverride || e->type() == QEvent::KeyPress)) {
         const int touche = static_cast<QKeyEvent *>(e)->key();
-        if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
+        if (cadre::estEntree(touche)) {
             e->accept();
             if (e->type() == QEvent::KeyPress)
                 choisitTheme(m_liste->currentRow());

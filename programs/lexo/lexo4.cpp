@@ -4,6 +4,7 @@
 #include "echelle.h"
 #include "etatlexo.h"
 #include "plateforme.h"
+#include "touches.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -63,7 +64,7 @@ bool Lexo4::eventFilter(QObject *o, QEvent *e)
 {
     if (o == m_saisie && e->type() == QEvent::KeyPress) {
         auto *k = static_cast<QKeyEvent *>(e);
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
+        if (cadre::estEntree(k->key()))
             txtEntreeRep_Entree();
         else if (!k->text().isEmpty() && k->text().at(0).isLetter())
             txtEntreeRep_KeyPress(k->text().at(0));

@@ -7,6 +7,7 @@
 #include "lecturehaute.h"
 #include "lexo1.h"
 #include "plateforme.h"
+#include "touches.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
@@ -154,7 +155,7 @@ bool PageExercice::eventFilter(QObject *o, QEvent *e)
     auto *liste = qobject_cast<QListWidget *>(o);
     if (liste && e->type() == QEvent::KeyPress && m_listesClavier.contains(liste)) {
         const int touche = static_cast<QKeyEvent *>(e)->key();
-        if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
+        if (cadre::estEntree(touche)) {
             if (QListWidgetItem *item = liste->currentItem())
                 m_listesClavier.value(liste)(item);
             return true;

@@ -10,6 +10,7 @@
 #include "texte.h"
 #include "calculparle.h"
 #include "lecturehaute.h"
+#include "touches.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -158,10 +159,8 @@ void Travail::construit()
 
 double Travail::ecoule() const
 {
-    double d = cadre::plateforme::horloge().secondes() - m_debut;
-    if (d < 0)
-        d += 86400.0; // a calculation across midnight
-    return d;
+    // A calculation may go across midnight.
+    return cadre::secondesEcoulees(m_debut, cadre::plateforme::horloge().secondes());
 }
 
 void Travail::nouveauCalcul()
@@ -241,14 +240,14 @@ bool Travail::eventFilter(QObject *objet, QEvent *evenement)
     if (objet == cmdSuite && evenement->type() == QEvent::KeyPress) {
         // Enter goes on too, as the answers are given with Enter.
         const int touche = static_cast<QKeyEvent *>(evenement)->key();
-        if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
+        if (cadre::estEntree(touche)) {
             cmdSuite->click();
             return true;
         }
     }
     if (objet == txtRep && evenement->type() == QEvent::KeyPress) {
         auto *k = static_cast<QKeyEvent *>(evenement);
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+        if (cadre::estEntree(k->key())) {
             valideReponse();
             return true;
         }
