@@ -1,6 +1,7 @@
 #include "depart1.h"
 
 #include "controles.h"
+#include "disquette.h"
 #include "echelle.h"
 #include "etat.h"
 #include "fichierlignes.h"
@@ -191,24 +192,13 @@ void Depart1::cmdBonjour_Click()
     if (etat().ModeDisq == 1) {
         // A readable floppy with an active-pupil file is needed.
         const QString fichier = fichierElvActif(QStringLiteral("a:"));
-        for (;;) {
-            const int err = litValeurs(fichier).erreur;
-            if (err == erreur::Aucune)
-                break;
-            if (err == erreur::DisqueNonPret) {
-                const Bouton b = plateforme::messages().montre(QStringLiteral("Place ta disquette et clique sur OK."),
-                                                               QStringLiteral("DISQUETTE ABSENTE OU NON FORMATEE"),
-                                                               Boutons::OKAnnuler);
-                if (b == Bouton::OK)
-                    continue;
+        const int err =
+            disquette::avecReprise(disquette::kInviteEleve, [&] { return litValeurs(fichier).erreur; });
+        if (err == erreur::FichierIntrouvable) {
+            // A floppy that has not been used yet.
+            if (creeVide(fichier) != erreur::Aucune)
                 return;
-            }
-            if (err == erreur::FichierIntrouvable) {
-                // A floppy that has not been used yet.
-                if (creeVide(fichier) != erreur::Aucune)
-                    return;
-                break;
-            }
+        } else if (err != erreur::Aucune) {
             return;
         }
     }

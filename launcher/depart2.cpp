@@ -1,5 +1,6 @@
 #include "depart2.h"
 
+#include "disquette.h"
 #include "lecturehaute.h"
 
 #include "controles.h"
@@ -30,27 +31,18 @@ using namespace cadre;
 
 namespace {
 
-const QString kDisqueTexte = QStringLiteral("Place ta disquette et clique sur OK.");
-const QString kDisqueTitre = QStringLiteral("DISQUETTE ABSENTE OU NON FORMATEE");
-
 // Runs a file operation; a floppy that is not ready is asked for again
 // until it is there or the pupil gives up. Any other failure is told.
 bool ecritAvecReprise(const std::function<int()> &operation)
 {
-    for (;;) {
-        const int err = operation();
-        if (err == erreur::Aucune)
-            return true;
-        if (err == erreur::DisqueNonPret) {
-            if (plateforme::messages().montre(kDisqueTexte, kDisqueTitre, Boutons::OKAnnuler) == Bouton::OK)
-                continue;
-            return false;
-        }
+    const int err = disquette::avecReprise(disquette::kInviteEleve, operation);
+    if (err == erreur::Aucune)
+        return true;
+    if (err != erreur::DisqueNonPret)
         plateforme::messages().montre(
             QStringLiteral("L'enregistrement n'a pas pu se faire. %1 Prévenez l'enseignant.").arg(texteErreurEcriture(err)),
             QStringLiteral("ENREGISTREMENT IMPOSSIBLE"), Boutons::OK);
-        return false;
-    }
+    return false;
 }
 
 // Each line of the instructions must stay whole on its line: the installed
@@ -141,13 +133,10 @@ Depart2::Chargement Depart2::charge()
         // The floppy's active-pupil file, to its end, three items at a time.
         const QString fichier = fichierElvActif(QStringLiteral("a:"));
         Lecture l;
-        for (;;) {
+        disquette::avecReprise(disquette::kInviteEleve, [&] {
             l = litValeurs(fichier);
-            if (l.erreur != erreur::DisqueNonPret)
-                break;
-            if (plateforme::messages().montre(kDisqueTexte, kDisqueTitre, Boutons::OKAnnuler) != Bouton::OK)
-                return Chargement::Retour;
-        }
+            return l.erreur;
+        });
         if (l.erreur != erreur::Aucune && l.erreur != erreur::FichierIntrouvable)
             return Chargement::Retour;
         if (l.valeurs.isEmpty()) {

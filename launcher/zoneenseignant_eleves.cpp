@@ -2,6 +2,7 @@
 // all results, and a pupil's floppy (code, reset).
 #include "zoneenseignant.h"
 
+#include "disquette.h"
 #include "echelle.h"
 #include "gestioneleves.h"
 #include "fichierlignes.h"
@@ -44,25 +45,9 @@ void largeurEnTete(QLabel *l, int n)
     l->resize(qMax(caracteres(n), texte), l->height());
 }
 
-const QString kDisquetteAbsente = QStringLiteral("DISQUETTE ABSENTE OU NON FORMATEE");
-
 void messagePasDEleve()
 {
     boites().montre(QStringLiteral("Aucun élève ne s'est encore inscrit."), QStringLiteral("PAS D'ELEVE"), Boutons::OK);
-}
-
-// Runs a floppy step again as long as the disk is not ready and the teacher
-// answers OK; returns the step's last error.
-template<typename Etape>
-int avecDisquette(const QString &invite, Etape etape)
-{
-    for (;;) {
-        const int err = etape();
-        if (err != cadre::erreur::DisqueNonPret)
-            return err;
-        if (boites().montre(invite, kDisquetteAbsente, Boutons::OKAnnuler) != Bouton::OK)
-            return err;
-    }
 }
 
 } // namespace
@@ -188,7 +173,7 @@ void ZoneEnseignant::mnuRazHD_Click()
 void ZoneEnseignant::mnuLireCodSElv_Click()
 {
     ProprietaireDisquette p;
-    const int err = avecDisquette(QStringLiteral("Insérez une disquette et cliquez sur OK."), [&] {
+    const int err = cadre::disquette::avecReprise(cadre::disquette::kInviteEnseignant, [&] {
         p = litProprietaireDisquette(true);
         return p.erreur;
     });
@@ -207,7 +192,7 @@ void ZoneEnseignant::mnuRazD_Click()
                         Boutons::OK);
     };
     ProprietaireDisquette p;
-    int err = avecDisquette(invite, [&] {
+    int err = cadre::disquette::avecReprise(invite, [&] {
         p = litProprietaireDisquette(false);
         return p.erreur;
     });
@@ -221,12 +206,12 @@ void ZoneEnseignant::mnuRazD_Click()
         return;
     // Only the owner's results file: a name that is not a pupil's names no
     // file to delete.
-    err = avecDisquette(invite, [&] {
+    err = cadre::disquette::avecReprise(invite, [&] {
         return nomEleveSur(p.nom) ? cadre::efface(QStringLiteral("a:") + p.nom + QStringLiteral(".res"))
                                   : cadre::erreur::FichierIntrouvable;
     });
     if (err == 0)
-        err = avecDisquette(invite, [] { return cadre::efface(QStringLiteral("a:") + cadre::kFichierElvActif); });
+        err = cadre::disquette::avecReprise(invite, [] { return cadre::efface(QStringLiteral("a:") + cadre::kFichierElvActif); });
     if (err == cadre::erreur::FichierIntrouvable)
         aucunFichier();
     if (err)

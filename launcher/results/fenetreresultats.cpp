@@ -1,5 +1,6 @@
 #include "fenetreresultats.h"
 
+#include "disquette.h"
 #include "lecteurs.h"
 #include "fenetreclasse.h"
 #include "sections.h"
@@ -225,13 +226,13 @@ void FenetreResultats::Form_Activate()
         break;
     }
     case Disquette: {
-        EleveDisquette e = litEleveDisquette();
-        while (e.erreur == cadre::erreur::DisqueNonPret) {
-            if (boites.montre(kTexteDisquetteAbsente, kTitreDisquetteAbsente, cadre::Boutons::OKAnnuler)
-                != cadre::Bouton::OK)
-                return;
+        EleveDisquette e;
+        cadre::disquette::avecReprise(cadre::disquette::kInviteEnseignant, [&e] {
             e = litEleveDisquette();
-        }
+            return e.erreur;
+        });
+        if (e.erreur == cadre::erreur::DisqueNonPret)
+            return;
         if (e.erreur == cadre::erreur::FichierIntrouvable || e.erreur == cadre::erreur::LectureApresFin) {
             // No active-pupil file, or an empty one: nobody worked on it.
             const Avis a = avisDisquetteVide();
@@ -243,10 +244,8 @@ void FenetreResultats::Form_Activate()
         videTextes();
         // The floppy taken out between the two readings is asked for again,
         // as for the first one; Cancel leaves the window empty.
-        const Rapport r = rapportDisquette(e, [&boites] {
-            return boites.montre(kTexteDisquetteAbsente, kTitreDisquetteAbsente, cadre::Boutons::OKAnnuler)
-                == cadre::Bouton::OK;
-        });
+        const Rapport r = rapportDisquette(
+            e, [] { return cadre::disquette::redemande(cadre::disquette::kInviteEnseignant); });
         if (!r.affiche && r.erreur == cadre::erreur::DisqueNonPret)
             return;
         montreRapport(r, m_txtResult);

@@ -98,8 +98,6 @@ Avis avisFichierIntrouvable();
 Avis avisResultatsIntrouvables(const QString &nom);
 Avis avisDisquetteVide();
 Avis avisPasDeTravail(const QString &nom, bool disquette, const QString &code);
-inline const QString kTexteDisquetteAbsente = QStringLiteral("Insérez une disquette et cliquez sur OK.");
-inline const QString kTitreDisquetteAbsente = QStringLiteral("DISQUETTE ABSENTE OU NON FORMATEE");
 
 // A pupil name that can safely become a file name (no folder part).
 bool nomFichierSur(const QString &nom);
