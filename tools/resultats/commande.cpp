@@ -1,4 +1,5 @@
 #include "commande.h"
+#include "options.h"
 
 #include "classe.h"
 #include "code1252.h"
@@ -19,66 +20,6 @@
 namespace outil {
 namespace {
 
-const char *kAide =
-    "Usage : tremplin-resultats [OPTIONS] (--eleve NOM | --exercice PROGRAMME | --disquette)\n"
-    "        tremplin-resultats --csv [FICHIER] [--eleve NOM | --exercice PROGRAMME | --disquette]\n"
-    "        tremplin-resultats --sur-mesure[=operation] [--csv [FICHIER]]\n"
-    "\n"
-    "Écrit le rapport des résultats des élèves, le même que celui de la fenêtre\n"
-    "« Résultats des élèves » du lanceur, sur la sortie standard ou dans un PDF ;\n"
-    "ou bien, avec --csv, un tableau des résultats pour un tableur.\n"
-    "Les fichiers sont lus dans le dossier de la classe, trouvé comme par les\n"
-    "programmes (voir --dossier) : rien n'y est écrit.\n"
-    "\n"
-    "Rapport (un seul à la fois) :\n"
-    "  --eleve NOM            tous les résultats d'un élève inscrit\n"
-    "  --exercice PROGRAMME   les résultats d'un programme pour toute la classe\n"
-    "                         (par exemple : --exercice bahutex)\n"
-    "  --sur-mesure[=operation]\n"
-    "                         les résultats des opérations sur mesure de PRESTIX\n"
-    "                         enregistrés sur cet ordinateur (« résult.prx ») : par\n"
-    "                         élève, ou par opération, les plus récents d'abord\n"
-    "  --disquette            les résultats de l'élève dont la disquette est dans le\n"
-    "                         lecteur A (dossier donné par TREMPLIN_LECTEUR_A, sinon\n"
-    "                         le dossier « disquette » du dossier de la classe)\n"
-    "\n"
-    "Tableau :\n"
-    "  --csv [FICHIER]        une ligne par élève et par programme, en UTF-8, colonnes\n"
-    "                         séparées par « ; », avec une ligne d'en-tête : niveau\n"
-    "                         atteint, textes faits par niveau, erreurs par sorte,\n"
-    "                         vitesses et points, thèmes achevés ; toute la classe, ou\n"
-    "                         l'élève ou le programme choisi ci-dessus. Sans FICHIER\n"
-    "                         (ou avec « - ») : sur la sortie standard\n"
-    "\n"
-    "Listes :\n"
-    "  --eleves               les élèves inscrits, un par ligne\n"
-    "  --exercices            les programmes installés, un par ligne\n"
-    "\n"
-    "Vue de la classe :\n"
-    "  --classe FICHIER       dessine la grille de la classe (où en est chaque élève),\n"
-    "                         la carte des erreurs de dictée et celle des vitesses de\n"
-    "                         PRESTIX dans FICHIER : .pdf (pages A4 à l'italienne),\n"
-    "                         .png ou .svg (les pages l'une sous l'autre)\n"
-    "  --jours N              avec --classe : marque l'élève dont le fichier n'a pas\n"
-    "                         changé depuis N jours (7 par défaut, 0 : jamais)\n"
-    "\n"
-    "Options :\n"
-    "  --pdf FICHIER          écrit le rapport dans FICHIER au format PDF, paginé\n"
-    "                         comme à l'impression (60 lignes par page)\n"
-    "  --windows-1252         écrit le texte en Windows-1252, lignes terminées par\n"
-    "                         CR LF (par défaut : UTF-8, lignes terminées par LF)\n"
-    "  --dossier DOSSIER      dossier de la classe (par défaut : TREMPLIN_CLASSE, sinon\n"
-    "                         la première ligne de /etc/tremplin/classe, sinon le\n"
-    "                         dossier des programmes s'il contient « systeme.gen »,\n"
-    "                         sinon ~/.local/share/tremplin/classe)\n"
-    "  -h, --aide, --help     affiche cette aide\n"
-    "\n"
-    "Un FICHIER de --pdf ou --csv n'est jamais écrit dans le dossier de la classe ni\n"
-    "dans celui des programmes, même à travers un lien.\n"
-    "\n"
-    "Code de sortie : 0 réussi, 1 erreur dans la commande, 2 fichier absent ou\n"
-    "illisible, 3 fichier de sortie impossible à écrire.\n";
-
 void ecrit(const QByteArray &octets)
 {
     std::fwrite(octets.constData(), 1, size_t(octets.size()), stdout);
@@ -93,13 +34,6 @@ void ecrit(const QString &texte, bool windows1252)
         t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 #endif
     ecrit(windows1252 ? cadre::vers1252(t) : t.toUtf8());
-}
-
-int usage(const QString &message)
-{
-    erreur(QStringLiteral("tremplin-resultats : ") + message);
-    erreur(QStringLiteral("Pour l'aide : tremplin-resultats --aide"));
-    return ErreurUsage;
 }
 
 void signale(const QList<resultats::Avis> &avis)
@@ -271,128 +205,86 @@ bool remplaceFichier(const QString &fichier, const std::function<bool(const QStr
     return true;
 }
 
-int execute(const QStringList &args, const EcrivainPdf &ecritPdf)
-{
-    enum class Quoi { Rien, Eleve, Exercice, Disquette, Eleves, Exercices, SurMesure };
-    Quoi quoi = Quoi::Rien;
-    QString nom, pdf, dossier, csv, vueClasse, jours;
-    bool tableau = false;
-    bool windows1252 = false;
-    bool parOperation = false;
-    for (int i = 0; i < args.size(); ++i) {
-        QString a = args.at(i);
-        QString valeur;
-        bool avecValeur = false;
-        if (a.startsWith(QLatin1String("--")) && a.contains(u'=')) {
-            valeur = a.mid(a.indexOf(u'=') + 1);
-            a = a.left(a.indexOf(u'='));
-            avecValeur = true;
-        }
-        auto prendValeur = [&](QString &cible) {
-            if (!avecValeur) {
-                if (i + 1 >= args.size())
-                    return false;
-                valeur = args.at(++i);
-            }
-            cible = valeur;
-            return true;
-        };
-        auto choisit = [&](Quoi q) {
-            if (quoi != Quoi::Rien && quoi != q)
-                return false;
-            quoi = q;
-            return true;
-        };
-        if (a == QLatin1String("-h") || a == QLatin1String("--aide") || a == QLatin1String("--help")) {
-            std::fputs(QString::fromUtf8(kAide).toLocal8Bit().constData(), stdout);
-            return Reussite;
-        } else if (a == QLatin1String("--eleve") || a == QLatin1String("--exercice")) {
-            if (!choisit(a == QLatin1String("--eleve") ? Quoi::Eleve : Quoi::Exercice))
-                return usage(QStringLiteral("un seul rapport à la fois."));
-            if (!prendValeur(nom) || nom.isEmpty())
-                return usage(QStringLiteral("il manque le nom après %1.").arg(a));
-        } else if (a == QLatin1String("--disquette") || a == QLatin1String("--eleves")
-                   || a == QLatin1String("--exercices")) {
-            const Quoi q = a == QLatin1String("--disquette") ? Quoi::Disquette
-                : a == QLatin1String("--eleves")            ? Quoi::Eleves
-                                                             : Quoi::Exercices;
-            if (avecValeur || !choisit(q))
-                return usage(avecValeur ? QStringLiteral("%1 ne prend pas de valeur.").arg(a)
-                                        : QStringLiteral("un seul rapport à la fois."));
-        } else if (a == QLatin1String("--sur-mesure")) {
-            if (!choisit(Quoi::SurMesure))
-                return usage(QStringLiteral("un seul rapport à la fois."));
-            if (avecValeur && valeur != QLatin1String("operation") && valeur != QLatin1String("eleve"))
-                return usage(QStringLiteral("--sur-mesure se classe par « eleve » ou par « operation »."));
-            parOperation = valeur == QLatin1String("operation");
-        } else if (a == QLatin1String("--csv")) {
-            if (tableau)
-                return usage(QStringLiteral("--csv est donné deux fois."));
-            tableau = true;
-            // The file is optional: the next argument when it is no option.
-            if (avecValeur)
-                csv = valeur;
-            else if (i + 1 < args.size() && !args.at(i + 1).startsWith(u'-'))
-                csv = args.at(++i);
-            else if (i + 1 < args.size() && args.at(i + 1) == QLatin1String("-"))
-                ++i;
-            if (avecValeur && csv.isEmpty())
-                return usage(QStringLiteral("il manque le nom du fichier après --csv=."));
-            if (csv == QLatin1String("-"))
-                csv.clear();
-        } else if (a == QLatin1String("--pdf")) {
-            if (!prendValeur(pdf) || pdf.isEmpty())
-                return usage(QStringLiteral("il manque le nom du fichier après --pdf."));
-        } else if (a == QLatin1String("--classe")) {
-            if (!prendValeur(vueClasse) || vueClasse.isEmpty())
-                return usage(QStringLiteral("il manque le nom du fichier après --classe."));
-        } else if (a == QLatin1String("--jours")) {
-            if (!prendValeur(jours) || jours.isEmpty())
-                return usage(QStringLiteral("il manque le nombre de jours après --jours."));
-        } else if (a == QLatin1String("--dossier")) {
-            if (!prendValeur(dossier) || dossier.isEmpty())
-                return usage(QStringLiteral("il manque le dossier après --dossier."));
-        } else if (a == QLatin1String("--windows-1252") || a == QLatin1String("--cp1252")) {
-            windows1252 = true;
-        } else {
-            return usage(QStringLiteral("option inconnue « %1 ».").arg(args.at(i)));
-        }
-    }
-    if (tableau && !pdf.isEmpty())
-        return usage(QStringLiteral("--csv et --pdf ne vont pas ensemble : un seul fichier à la fois."));
-    if (tableau && (quoi == Quoi::Eleves || quoi == Quoi::Exercices))
-        return usage(QStringLiteral("--csv donne des résultats, pas une liste : retirez %1.")
-                         .arg(quoi == Quoi::Eleves ? QStringLiteral("--eleves") : QStringLiteral("--exercices")));
-    int joursClasse = 7;
-    if (!vueClasse.isEmpty()) {
-        if (tableau || !pdf.isEmpty() || quoi != Quoi::Rien)
-            return usage(QStringLiteral("--classe dessine toute la classe : il ne va avec aucun autre rapport ni fichier."));
-        const QString ext = QFileInfo(vueClasse).suffix().toLower();
-        if (ext != QLatin1String("pdf") && ext != QLatin1String("png") && ext != QLatin1String("svg"))
-            return usage(QStringLiteral("le fichier de --classe doit finir par .pdf, .png ou .svg."));
-        bool ok = jours.isEmpty();
-        if (!ok)
-            joursClasse = jours.toInt(&ok);
-        if (!ok || joursClasse < 0 || joursClasse > 3650)
-            return usage(QStringLiteral("--jours attend un nombre de jours de 0 à 3650."));
-    } else if (!jours.isEmpty()) {
-        return usage(QStringLiteral("--jours ne va qu'avec --classe."));
-    }
-    if (quoi == Quoi::Rien && !tableau && vueClasse.isEmpty())
-        return usage(QStringLiteral("choisissez un rapport : --eleve NOM, --exercice PROGRAMME, --disquette ou --csv."));
+namespace {
 
+// --eleves: the registered pupils, one a line.
+int listeEleves(bool windows1252)
+{
+    const cadre::Lecture l = cadre::litLignes(cadre::kFichierListeElv);
+    if (!l.ok()) {
+        erreur(QStringLiteral("PAS DE RESULTATS : Aucun résultat n'est encore enregistré (fichier « listelv.res » absent)."));
+        return DonneesAbsentes;
+    }
+    QString s;
+    for (int i = 0; i < l.valeurs.size(); i += 2)
+        s += l.valeurs.at(i) + QStringLiteral("\r\n");
+    ecrit(s, windows1252);
+    return Reussite;
+}
+
+// --exercices: the programs marked installed, one a line.
+int listeExercices(bool windows1252)
+{
+    const resultats::ProgrammesInstalles c = resultats::programmesInstalles();
+    if (c.erreur) {
+        erreur(c.erreur == cadre::erreur::FichierIntrouvable
+                   ? QStringLiteral("Le catalogue des programmes « depart.fic » est absent.")
+                   : QStringLiteral("Le catalogue des programmes « depart.fic » est incomplet ou illisible."));
+        return DonneesAbsentes;
+    }
+    ecrit(c.installes.isEmpty() ? QString() : c.installes.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"),
+          windows1252);
+    return Reussite;
+}
+
+int disquetteAbsente()
+{
+    erreur(QStringLiteral("DISQUETTE ABSENTE OU NON FORMATEE : le lecteur A (« %1 ») n'est pas prêt. "
+                          "Insérez la disquette de l'élève et relancez la commande.")
+               .arg(QDir::toNativeSeparators(cadre::lecteurs::dossierA())));
+    return DonneesAbsentes;
+}
+
+// --disquette: the report or the table row of the floppy's pupil; kSuite
+// when it is ready to be written out.
+int disquette(bool tableau, resultats::Rapport &r, resultats::tableur::Tableau &t)
+{
+    const resultats::EleveDisquette e = resultats::litEleveDisquette();
+    if (e.erreur == cadre::erreur::DisqueNonPret)
+        return disquetteAbsente();
+    if (e.erreur) {
+        const resultats::Avis a = resultats::avisDisquetteVide();
+        erreur(a.titre + QStringLiteral(" : ") + a.texte);
+        return DonneesAbsentes;
+    }
+    if (tableau) {
+        resultats::tableur::ajouteEleve(t, QStringLiteral("a:"), e.nom);
+        return t.erreur == cadre::erreur::DisqueNonPret ? disquetteAbsente() : kSuite;
+    }
+    r = resultats::rapportDisquette(e);
+    // Taken out between the two readings.
+    if (!r.affiche && r.erreur == cadre::erreur::DisqueNonPret)
+        return disquetteAbsente();
+    return kSuite;
+}
+
+// Output paths made absolute from the folder where the command runs, the
+// class folder made current, the output files checked. kSuite when the
+// command goes on, else its exit code.
+int prepare(Options &o)
+{
     // Output paths are the ones typed, from the folder where the command runs.
-    if (!pdf.isEmpty())
-        pdf = QFileInfo(pdf).absoluteFilePath();
-    if (!csv.isEmpty())
-        csv = QFileInfo(csv).absoluteFilePath();
-    if (!vueClasse.isEmpty())
-        vueClasse = QFileInfo(vueClasse).absoluteFilePath();
+    if (!o.pdf.isEmpty())
+        o.pdf = QFileInfo(o.pdf).absoluteFilePath();
+    if (!o.csv.isEmpty())
+        o.csv = QFileInfo(o.csv).absoluteFilePath();
+    if (!o.vueClasse.isEmpty())
+        o.vueClasse = QFileInfo(o.vueClasse).absoluteFilePath();
     // The class folder: the one given, else the programs' own choice. It is
     // only read: a folder not laid out yet is not created.
-    const QString classe = dossier.isEmpty()
+    const QString classe = o.dossier.isEmpty()
         ? cadre::classe::resout(cadre::classe::sourcesDuSysteme()).dossier
-        : dossier;
+        : o.dossier;
     if (classe.isEmpty() || !QFileInfo(classe).isDir() || !QDir::setCurrent(classe)) {
         erreur(QStringLiteral("Dossier de la classe introuvable : « %1 ». "
                               "Donnez-le avec --dossier ou la variable TREMPLIN_CLASSE.")
@@ -400,109 +292,83 @@ int execute(const QStringList &args, const EcrivainPdf &ecritPdf)
         return DonneesAbsentes;
     }
     int code = Reussite;
-    if (!pdf.isEmpty() && (pdf = sortieAutorisee(QStringLiteral("--pdf"), pdf, code)).isEmpty())
+    if (!o.pdf.isEmpty() && (o.pdf = sortieAutorisee(QStringLiteral("--pdf"), o.pdf, code)).isEmpty())
         return code;
-    if (!csv.isEmpty() && (csv = sortieAutorisee(QStringLiteral("--csv"), csv, code)).isEmpty())
+    if (!o.csv.isEmpty() && (o.csv = sortieAutorisee(QStringLiteral("--csv"), o.csv, code)).isEmpty())
         return code;
-    if (!vueClasse.isEmpty()) {
-        if ((vueClasse = sortieAutorisee(QStringLiteral("--classe"), vueClasse, code)).isEmpty())
-            return code;
-        return ecritClasse(vueClasse, joursClasse);
-    }
+    if (!o.vueClasse.isEmpty() && (o.vueClasse = sortieAutorisee(QStringLiteral("--classe"), o.vueClasse, code)).isEmpty())
+        return code;
+    return kSuite;
+}
 
+// The report or the table that the options ask for, written out.
+int produit(const Options &o, const EcrivainPdf &ecritPdf)
+{
     resultats::Rapport r;
     resultats::tableur::Tableau t;
-    switch (quoi) {
+    switch (o.quoi) {
     case Quoi::Rien:
         t = resultats::tableur::tableauClasse();
         break;
     case Quoi::SurMesure:
-        return sortieSurMesure({parOperation, tableau, csv, pdf, windows1252}, ecritPdf,
+        return sortieSurMesure({o.parOperation, o.tableau, o.csv, o.pdf, o.windows1252}, ecritPdf,
                                [](const QString &texte, bool w) { ecrit(texte, w); });
-    case Quoi::Eleves: {
-        const cadre::Lecture l = cadre::litLignes(cadre::kFichierListeElv);
-        if (!l.ok()) {
-            erreur(QStringLiteral("PAS DE RESULTATS : Aucun résultat n'est encore enregistré (fichier « listelv.res » absent)."));
-            return DonneesAbsentes;
-        }
-        QString s;
-        for (int i = 0; i < l.valeurs.size(); i += 2)
-            s += l.valeurs.at(i) + QStringLiteral("\r\n");
-        ecrit(s, windows1252);
-        return Reussite;
-    }
-    case Quoi::Exercices: {
-        const resultats::ProgrammesInstalles c = resultats::programmesInstalles();
-        if (c.erreur) {
-            erreur(c.erreur == cadre::erreur::FichierIntrouvable
-                       ? QStringLiteral("Le catalogue des programmes « depart.fic » est absent.")
-                       : QStringLiteral("Le catalogue des programmes « depart.fic » est incomplet ou illisible."));
-            return DonneesAbsentes;
-        }
-        ecrit(c.installes.isEmpty() ? QString() : c.installes.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"),
-              windows1252);
-        return Reussite;
-    }
-    case Quoi::Eleve:
+    case Quoi::Eleves:
+        return listeEleves(o.windows1252);
+    case Quoi::Exercices:
+        return listeExercices(o.windows1252);
+    case Quoi::Eleve: {
+        QString nom = o.nom;
         if (!trouveEleve(nom))
             return DonneesAbsentes;
-        if (tableau)
+        if (o.tableau)
             resultats::tableur::ajouteEleve(t, QString(), nom);
         else
             r = resultats::rapportEleve(nom);
         break;
-    case Quoi::Exercice:
-        if (tableau)
-            t = resultats::tableur::tableauClasse(nom);
-        else
-            r = resultats::rapportExercice(nom);
-        break;
-    case Quoi::Disquette: {
-        const auto disquetteAbsente = [] {
-            erreur(QStringLiteral("DISQUETTE ABSENTE OU NON FORMATEE : le lecteur A (« %1 ») n'est pas prêt. "
-                                  "Insérez la disquette de l'élève et relancez la commande.")
-                       .arg(QDir::toNativeSeparators(cadre::lecteurs::dossierA())));
-            return DonneesAbsentes;
-        };
-        const resultats::EleveDisquette e = resultats::litEleveDisquette();
-        if (e.erreur == cadre::erreur::DisqueNonPret)
-            return disquetteAbsente();
-        if (e.erreur) {
-            const resultats::Avis a = resultats::avisDisquetteVide();
-            erreur(a.titre + QStringLiteral(" : ") + a.texte);
-            return DonneesAbsentes;
-        }
-        if (tableau) {
-            resultats::tableur::ajouteEleve(t, QStringLiteral("a:"), e.nom);
-            if (t.erreur == cadre::erreur::DisqueNonPret)
-                return disquetteAbsente();
-            break;
-        }
-        r = resultats::rapportDisquette(e);
-        // Taken out between the two readings.
-        if (!r.affiche && r.erreur == cadre::erreur::DisqueNonPret)
-            return disquetteAbsente();
-        break;
     }
+    case Quoi::Exercice:
+        if (o.tableau)
+            t = resultats::tableur::tableauClasse(o.nom);
+        else
+            r = resultats::rapportExercice(o.nom);
+        break;
+    case Quoi::Disquette:
+        if (const int code = disquette(o.tableau, r, t); code != kSuite)
+            return code;
+        break;
     }
 
-    if (tableau) {
+    if (o.tableau) {
         // Whatever could be read is written; what could not is said.
         signale(t.avis);
         for (const QString &d : t.details)
             erreur(QStringLiteral("Tableau incomplet : ") + d + QLatin1Char('.'));
-        const int e = ecritCsv(t, csv, windows1252);
+        const int e = ecritCsv(t, o.csv, o.windows1252);
         return e != Reussite ? e : (t.erreur ? DonneesAbsentes : Reussite);
     }
 
     const int etat = signaleAvis(r);
     if (!r.affiche)
         return etat;
-    if (!pdf.isEmpty()) {
-        const int p = ecritPdf(pdf, r.texte);
+    if (!o.pdf.isEmpty()) {
+        const int p = ecritPdf(o.pdf, r.texte);
         return p != Reussite ? p : etat;
     }
-    ecrit(r.texte + QStringLiteral("\r\n"), windows1252);
+    ecrit(r.texte + QStringLiteral("\r\n"), o.windows1252);
     return etat;
+}
+} // namespace
+
+int execute(const QStringList &args, const EcrivainPdf &ecritPdf)
+{
+    Options o;
+    if (const int code = litOptions(args, o); code != kSuite)
+        return code;
+    if (const int code = prepare(o); code != kSuite)
+        return code;
+    if (!o.vueClasse.isEmpty())
+        return ecritClasse(o.vueClasse, o.joursClasse);
+    return produit(o, ecritPdf);
 }
 }
