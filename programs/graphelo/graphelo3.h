@@ -6,6 +6,7 @@
 #include "textes.h"
 #include "reglestravail.h"
 
+#include <QColor>
 #include <QFont>
 #include <QList>
 #include <QWidget>
@@ -41,6 +42,9 @@ protected:
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
+    void construitRangees();
+    void construitConsignes();
+    void construitBoutons();
     bool ChargeTexte();
     void AfficheTexte();
     void AfficheConsignesLecture();
@@ -56,6 +60,11 @@ private:
     // A box of the text rows (term or rewrite box), hidden.
     static QLineEdit *creeBoite(QWidget *page, const QString &nom, int gauche, int haut, int largeur,
                                 const QColor &fond, const QColor &texte);
+
+    static constexpr int kLignesAffichees = 21; // lblAff(0) to lblAff(20)
+    static constexpr int kHauteurRangee = 255;  // twips
+    static inline const QColor kVertFonce{0x00, 0x80, 0x00};
+    static inline const QColor kJaune{0xFF, 0xFF, 0x00};
 
     Texte m_texte;
     QList<QLabel *> m_lignes;        // lblAff(0..20)

@@ -1,8 +1,25 @@
 #include "reglestravail.h"
 
 #include "code1252.h"
+#include "texte.h"
 
 namespace graphelo {
+
+JugementChoix jugeChoix(const Terme &t, const QStringList &choix, int index, int niveauAide)
+{
+    JugementChoix j;
+    if (index + 1 == t.bonChoix) {
+        j.juste = true;
+        j.reponse = texteReponse(choix.value(index), t.majuscule);
+    } else if (niveauAide == 0) {
+        j.aide = 1;
+        j.texteAide = QStringLiteral("AIDE 1\n") + cadre::espacesInsecables(t.aide1);
+    } else if (!t.aide2.isEmpty()) {
+        j.aide = 2;
+        j.texteAide = QStringLiteral("AIDE 2\n") + cadre::espacesInsecables(t.aide2);
+    }
+    return j;
+}
 
 QString majusculeInitiale(const QString &mot)
 {

@@ -23,6 +23,20 @@ QString texteReponse(const QString &choix, bool majuscule);
 // is longer (not for "rien").
 int largeurTerme(const Terme &t, const QStringList &choix);
 
+// The judging of a choice made in the list of a term (phase 2): right, the
+// text of its box; wrong, the help to show ("AIDE 1" first, then "AIDE 2"
+// when the term has one; the page counts the error in the term's set).
+struct JugementChoix {
+    bool juste = false;
+    QString reponse;     // right: the text of the term box
+    int aide = 0;        // wrong: the help shown, 1 or 2; 0 none
+    QString texteAide;   // "AIDE 1", a line break, the help (non-breaking spaces set)
+};
+// `index`: the row chosen in the list (from 0; -1 none); `choix`: the
+// choices of the term's set; `niveauAide`: 0 before the first wrong choice
+// of this term, 1 after.
+JugementChoix jugeChoix(const Terme &t, const QStringList &choix, int index, int niveauAide);
+
 // A rewrite box in characters, widened over the term boxes it covers.
 struct Couverture {
     int colonne = 0;

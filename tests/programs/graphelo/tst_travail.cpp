@@ -58,7 +58,42 @@ private slots:
     void boitesSurLeursMots();
     void entreeRepeteePendantOui();
     void reglesDeSaisie();
+    void jugementDUnChoix_data();
+    void jugementDUnChoix();
 };
+
+void TstTravail::jugementDUnChoix_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("niveauAide");
+    QTest::addColumn<QString>("aide2");
+    QTest::addColumn<bool>("juste");
+    QTest::addColumn<int>("aide");
+    QTest::addColumn<QString>("texte");
+    // The right choice is the second of the set ("ont", with a capital).
+    QTest::newRow("juste") << 1 << 1 << "" << true << 0 << "Ont";
+    QTest::newRow("premiere faute") << 0 << 0 << "Regarde le verbe." << false << 1 << "AIDE 1\nC'est le verbe avoir\u00A0!";
+    QTest::newRow("seconde faute") << 2 << 1 << "Regarde le verbe." << false << 2 << "AIDE 2\nRegarde le verbe.";
+    QTest::newRow("seconde faute sans aide 2") << 2 << 1 << "" << false << 0 << "";
+    QTest::newRow("rien de choisi") << -1 << 0 << "" << false << 1 << "AIDE 1\nC'est le verbe avoir\u00A0!";
+}
+
+void TstTravail::jugementDUnChoix()
+{
+    QFETCH(int, index);
+    QFETCH(int, niveauAide);
+    QFETCH(QString, aide2);
+    Terme t;
+    t.bonChoix = 2;
+    t.majuscule = true;
+    t.aide1 = QStringLiteral("C'est le verbe avoir !");
+    t.aide2 = aide2;
+    const JugementChoix j = jugeChoix(t, {QStringLiteral("on"), QStringLiteral("ont"), QStringLiteral("on n'")}, index,
+                                      niveauAide);
+    QTEST(j.juste, "juste");
+    QTEST(j.aide, "aide");
+    QTEST(j.juste ? j.reponse : j.texteAide, "texte");
+}
 
 void TstTravail::troisPhases()
 {

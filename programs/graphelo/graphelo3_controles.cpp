@@ -1,0 +1,161 @@
+// The controls of the work page Graphelo3, built once with the page.
+#include "graphelo3.h"
+
+#include "controles.h"
+#include "coquille.h"
+#include "echelle.h"
+#include "lecturehaute.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace graphelo {
+
+QLineEdit *Graphelo3::creeBoite(QWidget *page, const QString &nom, int gauche, int haut, int largeur, const QColor &fond,
+                 const QColor &texte)
+{
+    QLineEdit *b = cadre::controles::zoneTexte(page, nom, gauche, haut, largeur, kHauteurRangee);
+    b->setFrame(false);
+    // The line edit keeps a small inner margin: taken back, so that its
+    // letters fall on the columns of the text line.
+    b->setTextMargins(-2, 0, -2, 0);
+    b->setContextMenuPolicy(Qt::NoContextMenu);
+    b->setDragEnabled(false);
+    b->setAcceptDrops(false);
+    // Letters arrive as key presses, so that each one is checked.
+    b->setAttribute(Qt::WA_InputMethodEnabled, false);
+    cadre::couleurs(b, fond, texte);
+    b->hide();
+    return b;
+}
+
+Graphelo3::Graphelo3(QWidget *parent) : QWidget(parent)
+{
+    cadre::coquille::pageAvecFermeture(this, QStringLiteral("Graphelo3"),
+                                       QStringLiteral("GRAPHELOTES - 3 - Travail de l'élève"));
+    cadre::couleurs(this, kVertFonce, kJaune);
+    cadre::echelle::police(this, QStringLiteral("Courier New"), 9.75);
+
+    construitRangees();
+    construitConsignes();
+    construitBoutons();
+}
+
+// The rows of the text and the boxes of its terms and rewrite words.
+void Graphelo3::construitRangees()
+{
+    using namespace cadre::controles;
+    for (int k = 0; k < kLignesAffichees; ++k) {
+        QLabel *l = etiquette(this, QStringLiteral("lblAff_%1").arg(k), QString(), 0, k * kHauteurRangee, 9615, kHauteurRangee);
+        l->setWordWrap(false);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        l->setTextFormat(Qt::PlainText);
+        cadre::couleurs(l, kVertFonce, kJaune);
+        l->hide();
+        m_lignes.append(l);
+    }
+    m_termes.append(creeBoite(this, QStringLiteral("txtTerm_0"), 2760, 1080, 855, kVertFonce, kJaune));
+    m_termes.at(0)->setReadOnly(true);
+    m_termes.at(0)->setText(QStringLiteral(" "));
+    m_usages.append(creeBoite(this, QStringLiteral("txtUsage_0"), 120, 4800, 615, QColor(0x00, 0xFF, 0xFF), QColor(0x00, 0x00, 0xFF)));
+
+    m_gabarit = etiquette(this, QStringLiteral("lblgabarit"), QString(), 240, 2040, 1575, kHauteurRangee);
+    m_gabarit->setWordWrap(false);
+    m_gabarit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    cadre::couleurs(m_gabarit, kVertFonce, QColor(0x00, 0xFF, 0xFF));
+    m_gabarit->hide();
+}
+
+// The instructions, the choice list, the score and the OUI/NON label.
+void Graphelo3::construitConsignes()
+{
+    using namespace cadre::controles;
+    m_versTravail = bouton(this, QStringLiteral("cmdVersTravail"), QStringLiteral("Quand tu voudras travailler, clique ici."),
+                           840, 4560, 3255, 735);
+    cadre::echelle::police(m_versTravail, QStringLiteral("MS Sans Serif"), 8.25);
+    cadre::couleurs(m_versTravail, QColor(0xC0, 0xC0, 0xC0), QColor(0x00, 0x00, 0x00));
+    m_versTravail->hide();
+
+    m_consigne1 = etiquette(this, QStringLiteral("lblConsigne1"), QString(), 0, 5280, 5055, 1455);
+    bordure(m_consigne1);
+    m_consigne1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    cadre::couleurs(m_consigne1, QColor(0x00, 0xFF, 0xFF), QColor(0x00, 0x00, 0xFF));
+    cadre::echelle::police(m_consigne1, QStringLiteral("MS Sans Serif"), 8.25, true);
+    m_consigne1->hide();
+
+    m_presenteQcm = etiquette(this, QStringLiteral("lblPrésenteQcm"), QStringLiteral(" "), 5040, 6240, 4455, 135);
+    bordure(m_presenteQcm);
+    m_presenteQcm->setWordWrap(false);
+    cadre::couleurs(m_presenteQcm, QColor(0x00, 0xFF, 0xFF), QColor(0x00, 0x00, 0x00));
+    cadre::echelle::police(m_presenteQcm, QStringLiteral("MS Sans Serif"), 9.75);
+    m_presenteQcm->hide();
+
+    m_consigne2 = etiquette(this, QStringLiteral("lblConsigne2"), QString(), 480, 4200, 3375, 495);
+    m_consigne2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    cadre::couleurs(m_consigne2, QColor(0x00, 0xFF, 0x00), QColor(0x00, 0x00, 0x00));
+    cadre::echelle::police(m_consigne2, QStringLiteral("MS Sans Serif"), 8.25);
+    m_consigne2->hide();
+
+    m_qcm = liste(this, QStringLiteral("lstQcm"), 840, 4680, 2655, 300);
+    cadre::couleurs(m_qcm, QColor(0xFF, 0xFF, 0xFF), QColor(0x00, 0x00, 0x00));
+    cadre::echelle::police(m_qcm, QStringLiteral("Courier New"), 9.75);
+    m_qcm->hide();
+    m_qcm->installEventFilter(this);
+    connect(m_qcm, &QListWidget::itemDoubleClicked, this, [this]() { AnalyseChoix(); });
+
+    m_score = etiquette(this, QStringLiteral("lblScore"), QString(), 5040, 6360, 4575, 375);
+    m_score->setAlignment(Qt::AlignCenter);
+    cadre::couleurs(m_score, QColor(0x00, 0x00, 0xFF), QColor(0xFF, 0xFF, 0xFF));
+    cadre::echelle::police(m_score, QStringLiteral("MS Sans Serif"), 13.5, true);
+    m_score->hide();
+
+    m_ouiNon = etiquette(this, QStringLiteral("lblOuiNon"), QStringLiteral(" "), 120, 360, 2055, 1095);
+    m_ouiNon->setAlignment(Qt::AlignCenter);
+    cadre::couleurs(m_ouiNon, QColor(0xC0, 0xC0, 0xC0), QColor(0x00, 0x00, 0x00));
+    cadre::echelle::police(m_ouiNon, QStringLiteral("Courier New"), 48, true);
+    m_ouiNon->hide();
+}
+
+// The frame that leads to phase 3, the aid button and the read-aloud one.
+void Graphelo3::construitBoutons()
+{
+    using namespace cadre::controles;
+    m_versUsage = cadre::controles::cadre(this, QStringLiteral("fraVersUsage"), QString(), 5280, 4080, 4215, 1815);
+    cadre::couleurs(m_versUsage, kJaune, QColor(0x00, 0x00, 0x00));
+    cadre::echelle::police(m_versUsage, QStringLiteral("MS Sans Serif"), 9.75);
+    auto *versUsage = etiquette(m_versUsage, QStringLiteral("lblVersUsage"),
+                                QStringLiteral("Relis bien ce texte. Je vais effacer certains mots que tu devras retrouver."),
+                                120, 240, 3975, 615);
+    bordure(versUsage);
+    versUsage->setAlignment(Qt::AlignCenter);
+    cadre::couleurs(versUsage, QColor(0x00, 0xFF, 0xFF), QColor(0x00, 0x00, 0x00));
+    cadre::echelle::police(versUsage, QStringLiteral("MS Sans Serif"), 9.75);
+    auto *cmdVersUsage = bouton(m_versUsage, QStringLiteral("cmdVersUsage"), QStringLiteral("Clique ici pour continuer"),
+                                720, 960, 2775, 615);
+    cadre::echelle::police(cmdVersUsage, QStringLiteral("MS Sans Serif"), 9.75);
+    cadre::couleurs(cmdVersUsage, QColor(0xC0, 0xC0, 0xC0), QColor(0x00, 0x00, 0x00));
+    m_versUsage->hide();
+
+    m_uneLettre = bouton(this, QStringLiteral("cmdUneLettre"), QStringLiteral("Pour avoir une lettre,clique ici."),
+                         2760, 5880, 4215, 375);
+    cadre::echelle::police(m_uneLettre, QStringLiteral("MS Sans Serif"), 9.75, true);
+    cadre::couleurs(m_uneLettre, QColor(0xC0, 0xC0, 0xC0), QColor(0x00, 0x00, 0x00));
+    // The aid button never takes the focus from the word being typed.
+    m_uneLettre->setFocusPolicy(Qt::NoFocus);
+    m_uneLettre->hide();
+
+    // Read aloud: each sentence in turn, then the whole text (key F2).
+    m_ecouter = cadre::voix::boutonEcouter(this, QStringLiteral("graphelo"), QStringLiteral("cmdEcouter"), 0, 6780,
+                                           1575, 375, [this]() { return m_dictee.suivante(); }, Qt::Key_F2);
+    cadre::echelle::police(m_ecouter, QStringLiteral("MS Sans Serif"), 9.75, true);
+    cadre::couleurs(m_ecouter, QColor(0xC0, 0xC0, 0xC0), QColor(0x00, 0x00, 0x00));
+    m_ecouter->setFocusPolicy(Qt::NoFocus);
+
+    connect(m_versTravail, &QPushButton::clicked, this, &Graphelo3::cmdVersTravail_Click);
+    connect(cmdVersUsage, &QPushButton::clicked, this, &Graphelo3::cmdVersUsage_Click);
+    connect(m_uneLettre, &QPushButton::clicked, this, &Graphelo3::cmdUneLettre_Click);
+}
+}
