@@ -48,7 +48,7 @@ QStringList phrasesDuTexte(const Texte &t, const Ensembles &ensembles)
             continue;
         int j = i + 1;
         while (j < texte.size() && (fins.contains(texte.at(j)) || texte.at(j) == QChar(0x00BB)
-                                    || texte.at(j).isSpace() && j + 1 < texte.size() && texte.at(j + 1) == QChar(0x00BB)))
+                                    || (texte.at(j).isSpace() && j + 1 < texte.size() && texte.at(j + 1) == QChar(0x00BB))))
             ++j;
         int suite = j;
         while (suite < texte.size() && texte.at(suite).isSpace())
