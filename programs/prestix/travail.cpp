@@ -63,21 +63,20 @@ Travail::Travail(QWidget *parent) : QWidget(parent)
     e.score = 0;
     e.serieFinie = false;
     if (e.serieSurMesure && e.surMesure) {
-        m_temps = e.surMesure->secondes;
-        m_niveau = niveauSurMesure(m_temps);
-        m_decimal = true;
-        m_serie = std::make_unique<Serie>(e.surMesure->calculs.isEmpty() ? Serie::Generateur()
-                                                                          : generateurSurMesure(e.surMesure->calculs),
-                                          cadre::plateforme::hasard());
+        const int temps = e.surMesure->secondes;
+        m_serie = std::make_unique<SerieEnCours>(
+            std::make_unique<Serie>(e.surMesure->calculs.isEmpty() ? Serie::Generateur()
+                                                                    : generateurSurMesure(e.surMesure->calculs),
+                                    cadre::plateforme::hasard()),
+            temps, niveauSurMesure(temps), true);
     } else {
         const TypeOperation &t = typeOperation(e.typeChoisi);
-        m_niveau = niveauJoue(e.progres.niveaux.value(t.numero - 1));
-        m_temps = prestix::tempsAccorde(t.ajustement(), m_niveau);
-        m_decimal = t.decimal;
-        m_serie = std::make_unique<Serie>(t.tire, cadre::plateforme::hasard());
+        const int niveau = niveauJoue(e.progres.niveaux.value(t.numero - 1));
+        m_serie = std::make_unique<SerieEnCours>(std::make_unique<Serie>(t.tire, cadre::plateforme::hasard()),
+                                                 prestix::tempsAccorde(t.ajustement(), niveau), niveau, t.decimal);
     }
-    e.niveauSerie = m_niveau;
-    lblScore->setText(texteScore(m_niveau, 0));
+    e.niveauSerie = m_serie->niveau();
+    lblScore->setText(texteScore(m_serie->niveau(), 0));
     lblRecord->setText(texteTotal(e.progres.total, e.record));
     // The first calculation once the page is on screen.
     QTimer::singleShot(0, this, [this]() { nouveauCalcul(); });
@@ -167,33 +166,33 @@ void Travail::nouveauCalcul()
 {
     if (m_fini)
         return;
-    if (m_numero >= kCalculsParSerie) {
+    switch (m_serie->suivant()) {
+    case SerieEnCours::Tirage::Finie:
         finSerie();
         return;
-    }
-    if (!m_serie->TirOp(m_calcul)) {
+    case SerieEnCours::Tirage::Epuisee:
         minuterie1->stop();
         cadre::plateforme::messages().montre(
             QStringLiteral("Je n'ai plus d'opération à te proposer. L'exercice va s'arrêter."),
             QStringLiteral("FIN DE L'EXERCICE"), cadre::Boutons::OK);
         finSerie();
         return;
+    case SerieEnCours::Tirage::Nouveau:
+        break;
     }
-    ++m_numero;
-    m_essai = 1;
     m_tropTard = false;
     m_attenteSuite = false;
-    lblOp->setText(m_calcul.texte + QStringLiteral(" ="));
+    lblOp->setText(m_serie->calcul().texte + QStringLiteral(" ="));
     txtRep->clear();
     txtRep->setReadOnly(false);
     lblApprecie->clear();
     cadre::echelle::place(lblApprecie, 600, 4080, 8295, 1095);
     cmdSuite->hide();
     m_debut = cadre::plateforme::horloge().secondes();
-    afficheTemps(m_temps);
+    afficheTemps(m_serie->temps());
     txtRep->setFocus();
     // Read aloud when the teacher chose so: the time counts once it is said.
-    if (cadre::voix::ecoute(QStringLiteral("prestix"), calculParle(m_calcul.texte)))
+    if (cadre::voix::ecoute(QStringLiteral("prestix"), calculParle(m_serie->calcul().texte)))
         m_attenteVoix->start();
     else
         demarreChrono();
@@ -210,11 +209,12 @@ void Travail::demarreChrono()
 
 void Travail::afficheTemps(double restant)
 {
-    restant = std::clamp(restant, 0.0, double(m_temps));
-    const int haut = int(kHautChrono * restant / m_temps);
+    const int temps = m_serie->temps();
+    restant = std::clamp(restant, 0.0, double(temps));
+    const int haut = int(kHautChrono * restant / temps);
     cadre::echelle::place(lblChrono, 9000, kHautChrono - haut, 600, haut);
     lblChrono->setVisible(haut > 0);
-    const QColor c = restant * 3 > m_temps ? QColor(0x00, 0xFF, 0x00)
+    const QColor c = restant * 3 > temps ? QColor(0x00, 0xFF, 0x00)
         : restant > 0                      ? QColor(0xFF, 0xFF, 0x00)
                                            : QColor(0xFF, 0x00, 0x00);
     cadre::couleurs(lblChrono, c, QColor());
@@ -225,7 +225,7 @@ void Travail::Minuterie1_Timer()
 {
     if (m_attenteSuite || m_fini)
         return;
-    const double restant = m_temps - ecoule();
+    const double restant = m_serie->temps() - ecoule();
     afficheTemps(restant);
     if (restant <= 0 && !m_tropTard) {
         // Time is over: the calculation stays, the answer is still awaited.
@@ -279,13 +279,12 @@ bool Travail::txtRep_KeyPress(QChar c)
 
 void Travail::noteCalcul(int points)
 {
-    m_score += points;
-    QLabel *p = picScore.value(m_numero - 1);
+    QLabel *p = picScore.value(m_serie->numero() - 1);
     if (p) {
         p->setText(QString::number(points));
         cadre::couleurs(p, couleurPoints(points), QColor(0x00, 0x00, 0x00));
     }
-    lblScore->setText(texteScore(m_niveau, m_score));
+    lblScore->setText(texteScore(m_serie->niveau(), m_serie->score()));
 }
 
 void Travail::attendSuite(const QString &message)
@@ -304,33 +303,29 @@ void Travail::valideReponse()
 {
     if (m_attenteSuite || m_fini)
         return;
-    const Verdict v = AnalyseRep(m_calcul, txtRep->text(), m_decimal, m_essai >= kEssais);
-    if (v.etat == Verdict::Illisible) {
+    const bool aTemps = !m_tropTard && ecoule() <= m_serie->temps();
+    const SerieEnCours::Reponse r = m_serie->repond(txtRep->text(), aTemps);
+    switch (r.etat) {
+    case SerieEnCours::Reponse::Illisible:
         cadre::plateforme::messages().bip();
         txtRep->selectAll();
         return;
-    }
-    const bool aTemps = !m_tropTard && ecoule() <= m_temps;
-    if (v.etat == Verdict::Juste) {
-        noteCalcul(points(m_essai, aTemps));
-        if (!v.explication.isEmpty()) {
-            attendSuite(v.explication);
-            return;
-        }
-        nouveauCalcul();
-        return;
-    }
-    if (m_essai < kEssais) {
-        ++m_essai;
+    case SerieEnCours::Reponse::Redonne:
         lblApprecie->setText(QStringLiteral("NON, REDONNE TA REPONSE"));
         txtRep->selectAll();
         return;
+    case SerieEnCours::Reponse::Juste:
+        noteCalcul(r.points);
+        if (!r.message.isEmpty())
+            attendSuite(r.message);
+        else
+            nouveauCalcul();
+        return;
+    case SerieEnCours::Reponse::Fausse:
+        noteCalcul(0);
+        attendSuite(r.message);
+        return;
     }
-    noteCalcul(0);
-    QString message = QStringLiteral("LA REPONSE EST : ") + PoinVirg(m_calcul.reponse);
-    if (!v.explication.isEmpty())
-        message += QLatin1Char('\n') + v.explication;
-    attendSuite(message);
 }
 
 void Travail::cmdSuite_Click()
@@ -347,7 +342,7 @@ void Travail::finSerie()
     m_fini = true;
     minuterie1->stop();
     EtatPrestix &e = etatPrestix();
-    e.score = m_score;
+    e.score = m_serie->score();
     e.serieFinie = true;
     close();
     ouvrePage(PageResultats);

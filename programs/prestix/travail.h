@@ -3,7 +3,7 @@
 // score boxes and the totals.
 #pragma once
 
-#include "operations.h"
+#include "serieencours.h"
 
 #include <QList>
 #include <QWidget>
@@ -27,10 +27,10 @@ public:
     void cmdSuite_Click();
     void cmdAbandon_click();
 
-    const Calcul &calculEnCours() const { return m_calcul; }
-    int numeroCalcul() const { return m_numero; }
-    int score() const { return m_score; }
-    int tempsAccorde() const { return m_temps; }
+    const Calcul &calculEnCours() const { return m_serie->calcul(); }
+    int numeroCalcul() const { return m_serie->numero(); }
+    int score() const { return m_serie->score(); }
+    int tempsAccorde() const { return m_serie->temps(); }
 
 protected:
     bool eventFilter(QObject *objet, QEvent *evenement) override;
@@ -50,14 +50,7 @@ private:
     // The clock starts once the voice has said the calculation.
     void demarreChrono();
 
-    std::unique_ptr<Serie> m_serie;
-    Calcul m_calcul;
-    bool m_decimal = false;
-    int m_numero = 0;          // calculations drawn so far in the series
-    int m_essai = 1;
-    int m_score = 0;
-    int m_temps = 20;
-    int m_niveau = 1;
+    std::unique_ptr<SerieEnCours> m_serie;
     double m_debut = 0.0;
     bool m_tropTard = false;
     bool m_attenteSuite = false;

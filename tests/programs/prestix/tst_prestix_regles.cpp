@@ -3,7 +3,9 @@
 // verdicts, and the drill's files (record, custom operations, damaged ones).
 #include "fakes.h"
 #include "fichiersprestix.h"
+#include "hasardfixe.h"
 #include "regles.h"
+#include "serieencours.h"
 #include "texte.h"
 
 #include <QtTest>
@@ -40,6 +42,8 @@ private slots:
     void operationSurMesureAbimee_data();
     void operationSurMesureAbimee();
     void resultatSurMesureAjoute();
+    void serieEnCours();
+    void serieEpuisee();
 };
 
 void TstPrestixRegles::tempsDansLesBornes()
@@ -471,6 +475,61 @@ void TstPrestixRegles::resultatSurMesureAjoute()
     QCOMPARE(ajouteResultatSurMesure("MAX", "Moities", QDate(2026, 12, 14), 12, 40), 0);
     QCOMPARE(inst.lit(QString::fromUtf8("résult.prx")),
              QByteArray("LEA\r\nMoities\r\n13/12/2026\r\n12\r\n34\r\nMAX\r\nMoities\r\n14/12/2026\r\n12\r\n40\r\n"));
+}
+
+void TstPrestixRegles::serieEnCours()
+{
+    // Calculations n + 1, a new one at each draw.
+    tests::HasardFixe hasard;
+    int n = 0;
+    auto serie = std::make_unique<Serie>(
+        [&n](Tirage &) {
+            ++n;
+            return calcul('+', {entier(n), entier(1)});
+        },
+        hasard);
+    SerieEnCours s(std::move(serie), 12, 3, false);
+    QCOMPARE(s.temps(), 12);
+    QCOMPARE(s.niveau(), 3);
+
+    QCOMPARE(s.suivant(), SerieEnCours::Tirage::Nouveau);
+    QCOMPARE(s.numero(), 1);
+    QCOMPARE(s.calcul().texte, QStringLiteral("1 + 1"));
+    QCOMPARE(s.repond(QStringLiteral("x"), true).etat, SerieEnCours::Reponse::Illisible);
+    QCOMPARE(s.repond(QStringLiteral("3"), true).etat, SerieEnCours::Reponse::Redonne);
+    SerieEnCours::Reponse r = s.repond(QStringLiteral("2"), true);
+    QCOMPARE(r.etat, SerieEnCours::Reponse::Juste);
+    QCOMPARE(r.points, prestix::points(2, true));
+    QCOMPARE(s.score(), prestix::points(2, true));
+
+    // Two wrong answers: the answer shown, no point; a new calculation has
+    // its two tries again.
+    QCOMPARE(s.suivant(), SerieEnCours::Tirage::Nouveau);
+    QCOMPARE(s.repond(QStringLiteral("5"), true).etat, SerieEnCours::Reponse::Redonne);
+    r = s.repond(QStringLiteral("5"), true);
+    QCOMPARE(r.etat, SerieEnCours::Reponse::Fausse);
+    QCOMPARE(r.points, 0);
+    QCOMPARE(r.message, QStringLiteral("LA REPONSE EST : 3"));
+    QCOMPARE(s.suivant(), SerieEnCours::Tirage::Nouveau);
+    r = s.repond(QStringLiteral("4"), false);
+    QCOMPARE(r.points, prestix::points(1, false));
+    QCOMPARE(s.score(), prestix::points(2, true) + prestix::points(1, false));
+
+    // The series ends after kCalculsParSerie calculations.
+    while (s.numero() < kCalculsParSerie)
+        QCOMPARE(s.suivant(), SerieEnCours::Tirage::Nouveau);
+    QCOMPARE(s.suivant(), SerieEnCours::Tirage::Finie);
+}
+
+void TstPrestixRegles::serieEpuisee()
+{
+    // A type whose only calculation has been asked: nothing new to draw.
+    tests::HasardFixe hasard;
+    auto serie = std::make_unique<Serie>([](Tirage &) { return calcul('+', {entier(2), entier(2)}); }, hasard);
+    SerieEnCours s(std::move(serie), 12, 1, false);
+    QCOMPARE(s.suivant(), SerieEnCours::Tirage::Nouveau);
+    QCOMPARE(s.suivant(), SerieEnCours::Tirage::Epuisee);
+    QCOMPARE(s.numero(), 1);
 }
 
 QTEST_GUILESS_MAIN(TstPrestixRegles)
