@@ -13,6 +13,7 @@
 #include "enregistrements.h"
 
 #include "pageparole.h"
+#include "touches.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -29,7 +30,7 @@ using cadre::Bouton;
 using cadre::Boutons;
 
 cadre::Boite &boites() { return cadre::plateforme::messages(); }
-using cadre::codeenseignant::estEntree;
+using cadre::estEntree;
 using cadre::codeenseignant::tapeEnCapitale;
 } // namespace
 

@@ -25,5 +25,4 @@ bool litCode(QString &code);
 // Letters a to z typed in a code box are typed as capitals: true when the
 // key was typed that way.
 bool tapeEnCapitale(QLineEdit *zone, QKeyEvent *k);
-bool estEntree(QKeyEvent *k);
 }

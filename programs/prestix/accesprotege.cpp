@@ -8,6 +8,7 @@
 #include "etatprestix.h"
 #include "opsurmes.h"
 #include "plateforme.h"
+#include "touches.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -38,7 +39,7 @@ bool AccesProtege::eventFilter(QObject *o, QEvent *e)
 {
     if (o == txtEcritCode && e->type() == QEvent::KeyPress) {
         auto *k = static_cast<QKeyEvent *>(e);
-        if (cadre::codeenseignant::estEntree(k)) {
+        if (cadre::estEntree(k)) {
             txtEcritCode_Entree();
             return true;
         }

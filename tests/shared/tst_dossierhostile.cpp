@@ -101,11 +101,11 @@ void TstDossierHostile::rienHorsDuDossier()
     // folder outside it, whose every file is watched.
     QVERIFY(QDir().mkpath("classe/postes/poste1") && QDir().mkpath("dehors/postes/poste1"));
     const QString dehors = QDir(inst.chemin()).filePath("dehors");
-    for (const QString &f : {"cible", "postes/poste1/elvactif.res"})
+    for (const QString &f : QStringList{"cible", "postes/poste1/elvactif.res"})
         inst.ecrit("dehors/" + f, "SECRET\r\n");
     QVERIFY(QDir::setCurrent("classe"));
     inst.insereDisquette();
-    for (const QString &f : {"systeme.prx", "systeme.mza", "ELEVE.res", "listelv.res", "a:ELEVE.res"})
+    for (const QString &f : QStringList{"systeme.prx", "systeme.mza", "ELEVE.res", "listelv.res", "a:ELEVE.res"})
         inst.ecritValeurs(f, {kMarqueSection, "BAHUTEX", "A"});
     if (!lien.isEmpty()) {
         const bool dossier = !lien.contains('.');
@@ -149,11 +149,11 @@ void TstDossierHostile::fichiersDeMegaoctets()
     QFETCH(QByteArray, contenu);
     QFETCH(int, erreur);
     tests::Installation inst;
-    for (const QString &f : {"operatio.prx", "systeme.prx", "systeme.mza", "systeme.gen", "ELEVE.res"})
+    for (const QString &f : QStringList{"operatio.prx", "systeme.prx", "systeme.mza", "systeme.gen", "ELEVE.res"})
         inst.ecrit(f, contenu);
     QElapsedTimer t;
     t.start();
-    for (const QString &f : {"operatio.prx", "systeme.prx", "systeme.mza", "systeme.gen", "ELEVE.res"}) {
+    for (const QString &f : QStringList{"operatio.prx", "systeme.prx", "systeme.mza", "systeme.gen", "ELEVE.res"}) {
         QCOMPARE(litValeurs(f).erreur, erreur);
         LecteurValeurs r(f);
         QCOMPARE(r.erreur(), erreur);
