@@ -5,6 +5,7 @@
 #include "echelle.h"
 #include "jeu.h"
 #include "fichierlignes.h"
+#include "imagetitre.h"
 #include "plateforme.h"
 
 #include <QFileInfo>
@@ -62,28 +63,15 @@ QImage bahutFerme(QStringList *manquantes)
 
 QPixmap imageTitre()
 {
-    // Drawn four times finer than its 78 x 37 design pixels, so that the
-    // title zoom stays sharp.
-    constexpr int f = 4;
-    QPixmap image(78 * f, 37 * f);
-    image.fill(QColor(0x00, 0x00, 0xFF));
-    QPainter p(&image);
+    // 78 x 37 design pixels: magenta and green bands above and below the
+    // name in yellow letters.
     const QColor magenta(0xFF, 0x00, 0xFF), vert(0x00, 0xFF, 0x00);
-    const int tiers = 26 * f;
-    const QColor haut[3] = {magenta, vert, magenta};
-    const QColor bas[3] = {vert, magenta, vert};
+    QList<cadre::dessin::Bande> bandes;
     for (int i = 0; i < 3; ++i) {
-        p.fillRect(i * tiers, 2 * f, tiers, 3 * f, haut[i]);
-        p.fillRect(i * tiers, 32 * f, tiers, 3 * f, bas[i]);
+        bandes.append({QRect(i * 26, 2, 26, 3), i == 1 ? vert : magenta});
+        bandes.append({QRect(i * 26, 32, 26, 3), i == 1 ? magenta : vert});
     }
-    // The largest letters that fit the picture's width, at most 24 design
-    // pixels.
-    p.setPen(QColor(0xFF, 0xFF, 0x00));
-    QFont police = cadre::fontDesign(QStringLiteral("Arial"), 10, true);
-    police.setPixelSize(24 * f);
-    cadre::dessin::titreAjuste(p, QRectF(0, 6 * f, 78 * f, 25 * f), police, QStringLiteral("BAHUTEX"), 72 * f);
-    p.end();
-    image.setDevicePixelRatio(f);
-    return image;
+    return cadre::dessin::imageTitre(QSize(78, 37), QColor(0x00, 0x00, 0xFF), bandes, QStringLiteral("BAHUTEX"),
+                                     QColor(0xFF, 0xFF, 0x00), 24, QRectF(0, 6, 78, 25), 72);
 }
 }

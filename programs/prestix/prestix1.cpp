@@ -1,12 +1,13 @@
 #include "prestix1.h"
 
-#include "fichierabime_message.h"
 #include "accesprotege.h"
 #include "controles.h"
 #include "coquilleinfos.h"
 #include "dessin.h"
 #include "echelle.h"
 #include "etatprestix.h"
+#include "fichierabime_message.h"
+#include "imagetitre.h"
 #include "navigation.h"
 #include "plateforme.h"
 #include "texte.h"
@@ -105,21 +106,11 @@ QString texteInfosResultats()
 
 QPixmap imageTitre()
 {
-    // Drawn four times finer than its 81 x 41 design pixels, so that the
-    // title zoom stays sharp.
-    constexpr int f = 4;
-    QPixmap image(81 * f, 41 * f);
-    image.fill(QColor(0x00, 0x00, 0x80));
-    QPainter p(&image);
-    p.fillRect(0, 2 * f, 81 * f, 3 * f, QColor(0xFF, 0xFF, 0x00));
-    p.fillRect(0, 36 * f, 81 * f, 3 * f, QColor(0xFF, 0xFF, 0x00));
-    p.setPen(QColor(0xFF, 0x00, 0x00));
-    QFont police = cadre::fontDesign(QStringLiteral("Arial"), 10, true);
-    police.setPixelSize(26 * f);
-    cadre::dessin::titreAjuste(p, QRectF(0, 6 * f, 81 * f, 29 * f), police, QStringLiteral("PRESTIX"), 75 * f);
-    p.end();
-    image.setDevicePixelRatio(f);
-    return image;
+    // 81 x 41 design pixels: the name in red between two yellow bands.
+    const QColor jaune(0xFF, 0xFF, 0x00);
+    return cadre::dessin::imageTitre(QSize(81, 41), QColor(0x00, 0x00, 0x80),
+                                     {{QRect(0, 2, 81, 3), jaune}, {QRect(0, 36, 81, 3), jaune}},
+                                     QStringLiteral("PRESTIX"), QColor(0xFF, 0x00, 0x00), 26, QRectF(0, 6, 81, 29), 75);
 }
 
 Prestix1::Prestix1(QWidget *parent) : cadre::PageAccueil(parent)
