@@ -157,7 +157,7 @@ void TstTextes::numerosDeCrochets()
     t.interligne = 1;
     t.lignesTexte = {QString("a b c d e f g h i j k l m n o p q r s t u v w x y z").leftJustified(80)};
     for (int k = 1; k <= 10; ++k)
-        t.termes.append({21, 1, 6 * k - 5, 1, 3});
+        t.termes.append({21, 1, 6 * k - 5, 1, 3, {}, {}});
     // Without rewrite words the lines are left as they are.
     const QString avant = t.lignesTexte.at(0);
     QCOMPARE(ecritNumerosCrochets(t), 10);
@@ -177,7 +177,7 @@ void TstTextes::numerosDeCrochets()
 void TstTextes::listeDesCrochets()
 {
     Texte t;
-    t.termes = {{1, 1, 1, 1, 1}, {21, 1, 5, 1, 3}, {61, 2, 9, 1, 3}};
+    t.termes = {{1, 1, 1, 1, 1, {}, {}}, {21, 1, 5, 1, 3, {}, {}}, {61, 2, 9, 1, 3, {}, {}}};
     Ensembles e;
     e.definit(21, {"a", "à"});
     e.definit(61, {"et", "est"});
@@ -260,7 +260,7 @@ void TstTextes::bonChoixHorsEnsemble()
     t.cle = "T";
     t.lignes = 1;
     t.lignesTexte = {QString("x..").leftJustified(80)};
-    t.termes = {{1, 3, 2, 1, 2}, {61, 1, 10, 1, 3}};
+    t.termes = {{1, 3, 2, 1, 2, {}, {}}, {61, 1, 10, 1, 3, {}, {}}};
     QVERIFY(defautsTexte(t).isEmpty());
     Ensembles e;
     e.definit(1, {"rien", "s"});
