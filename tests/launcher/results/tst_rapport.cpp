@@ -297,7 +297,7 @@ void TstRapport::catalogue()
 {
     tests::Installation inst;
     inst.ecritValeurs(QStringLiteral("depart.fic"), {"4", "bahutex", "1", "absent", "0", "Lexo", "1", "prestix", "1"});
-    resultats::CasesChoix c = resultats::programmesInstalles();
+    resultats::ProgrammesInstalles c = resultats::programmesInstalles();
     QCOMPARE(c.erreur, 0);
     QCOMPARE(c.installes, (QStringList{"bahutex", "Lexo", "prestix"}));
 
