@@ -125,7 +125,7 @@ void TstResultat::bilanDUnTexte()
     // at "B": character 50 goes to "D", character 68 gains 1; set 7 met
     // without error stays.
     QString r = avec({{50, 'B'}, {45 + 7, 'C'}});
-    QList<Terme> termes = {{5, 1, 1, 1, 1}, {23, 1, 5, 1, 1}, {5, 2, 9, 1, 1}, {7, 1, 12, 1, 1}};
+    QList<Terme> termes = {{5, 1, 1, 1, 1, {}, {}}, {23, 1, 5, 1, 1, {}, {}}, {5, 2, 9, 1, 1, {}, {}}, {7, 1, 12, 1, 1, {}, {}}};
     QList<int> erreurs(71, 0);
     erreurs[5] = 2;
     erreurs[23] = 1;
