@@ -53,9 +53,9 @@ private:
         Genre genre;
         QPoint a, b; // twips; b: second corner or end, (rayon, 0) for a circle
         QColor couleur;
-        QImage image;
-        QString texte;
-        QFont police;
+        QImage image{};
+        QString texte{};
+        QFont police{};
         bool opaque = false;
     };
     void ajoute(Trace t);
