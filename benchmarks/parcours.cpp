@@ -142,6 +142,20 @@ bool faitTour(const Contexte &c, const Programme &p, QString &erreur, QHash<QStr
                 ok = t.has_value();
                 entree = t.value_or(entree);
             }
+        } else if (est("jusqua")) {
+            // The keys again and again until the page comes (a series of
+            // calculations answered wrong to the end).
+            ok = false;
+            const QStringList touches = e.touche.split(u' ', Qt::SkipEmptyParts);
+            for (int n = 0; n < 2000 && !ok && ecran.cherche(e.titre); ++n) {
+                for (const QString &k : touches) {
+                    entree = ecran.touche(k).value_or(entree);
+                    QThread::msleep(20);
+                }
+                ok = ecran.cherche(e.etiquette) != 0;
+            }
+            // The page worked on may go before the next one shows.
+            ok = ok || ecran.attend(e.etiquette, c.delaiMs);
         } else if (est("attend")) {
             ok = ecran.attend(e.titre, c.delaiMs);
         } else if (est("attendfin")) {

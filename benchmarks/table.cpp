@@ -29,6 +29,10 @@ std::optional<Etape> litEtape(const QStringList &m)
         e.touche = m[2];
     } else if ((est("attend") || est("attendfin")) && m.size() == 2) {
         e.titre = m[1];
+    } else if (est("jusqua") && m.size() >= 4) {
+        e.etiquette = m[1];
+        e.titre = m[2];
+        e.touche = m.mid(3).join(u' ');
     } else if (est("termine") && m.size() == 2) {
         e.touche = m[1];
     } else if (est("pause") && m.size() == 2) {

@@ -11,10 +11,10 @@
 #include <optional>
 
 struct Etape {
-    QString verbe; // clic, double, touche, ecrit, attend, attendfin, pause, peinte, lance, termine
+    QString verbe; // clic, double, touche, ecrit, jusqua, attend, attendfin, pause, peinte, lance, termine
     QString titre;
-    QString touche;    // key of `touche`, text of `ecrit`
-    QString etiquette; // name of the page switch of `peinte` and `lance`
+    QString touche;    // key of `touche`, text of `ecrit`, keys of `jusqua`
+    QString etiquette; // name of the page switch of `peinte` and `lance`, page awaited by `jusqua`
     QPoint twips;
     int ms = 0; // `pause`; for `peinte` and `lance`, the designed waits inside the switch
 };
