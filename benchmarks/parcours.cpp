@@ -149,8 +149,15 @@ bool faitTour(const Contexte &c, const Programme &p, QString &erreur, QHash<QStr
             const QStringList touches = e.touche.split(u' ', Qt::SkipEmptyParts);
             for (int n = 0; n < 2000 && !ok && ecran.cherche(e.titre); ++n) {
                 for (const QString &k : touches) {
-                    entree = ecran.touche(k).value_or(entree);
-                    QThread::msleep(20);
+                    if (k.startsWith(u'@')) {
+                        // "@X,Y": a click at those twips of the window.
+                        const QStringList xy = k.mid(1).split(u',');
+                        entree = cliqueSur(ecran, e.titre, QPoint(xy.value(0).toInt(), xy.value(1).toInt()))
+                                     .value_or(entree);
+                    } else {
+                        entree = ecran.touche(k).value_or(entree);
+                    }
+                    QThread::msleep(k.startsWith(u'@') ? 100 : 20);
                 }
                 ok = ecran.cherche(e.etiquette) != 0;
             }

@@ -88,9 +88,8 @@ std::optional<QList<Programme>> litTable(const QString &fichier, QString &erreur
             return std::nullopt;
         }
         p.executable = lancement.first();
-        if (genre == QLatin1String("console")) {
-            p.console = lancement.mid(1);
-        } else {
+        p.console = lancement.mid(1);
+        if (genre != QLatin1String("console")) {
             const QStringList g = mots(genre);
             if (g.size() != 2 || g[0] != QLatin1String("fenetre")) {
                 erreur = QStringLiteral("ligne %1 : « console » ou « fenetre \"titre\" » attendu").arg(no);

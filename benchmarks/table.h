@@ -23,7 +23,7 @@ struct Programme {
     QString nom;
     QString executable;
     QString titre;       // first page, for a window program
-    QStringList console; // arguments, for a console command
+    QStringList console; // arguments of the command
     QString plancher;    // name of the floor it is compared with
     QList<Etape> tour;
     bool estConsole() const { return titre.isEmpty(); }
