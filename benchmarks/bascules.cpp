@@ -60,9 +60,16 @@ Bascules mesureBascules(const Contexte &c, const QList<Programme> &programmes, i
                 continue;
             }
             durees.insert(kDemarrage, peinte);
+            for (auto it = durees.begin(); it != durees.end();) {
+                if (it.value() < 0) {
+                    ++b.manques[p.nom][it.key()];
+                    it = durees.erase(it);
+                } else {
+                    b.temps[p.nom][it.key()].valeurs << it.value();
+                    ++it;
+                }
+            }
             ceTour[p.nom] = durees;
-            for (auto it = durees.cbegin(); it != durees.cend(); ++it)
-                b.temps[p.nom][it.key()].valeurs << it.value();
         }
         // Same-round ratios to the floor's switch, or to its start for a
         // program started by another.
@@ -106,15 +113,21 @@ QString rapportBascules(const Bascules &b, const QList<Programme> &programmes, d
         }
         for (const QString &n : QStringList{kDemarrage} + p.bascules()) {
             const Serie s = b.temps.value(p.nom).value(n);
-            if (s.vide())
+            if (s.vide()) {
+                if (b.manques.value(p.nom).value(n))
+                    t << "| " << p.nom << " | " << n << " | | | | | | peinture jamais vue | non |\n";
                 continue;
+            }
             const bool demarrage = n == kDemarrage || estLancement(p, n);
             const QString base = !plancher || p.nom == plancher->nom ? QStringLiteral("—")
                 : demarrage ? QStringLiteral("son démarrage")
                             : plancher->bascules().first();
             const Serie r = b.rapports.value(p.nom).value(n);
             const bool compare = plancher && p.nom != plancher->nom && !r.vide();
-            t << "| " << p.nom << " | " << n << " | " << b.attentes.value(p.nom).value(n) << " | " << nombre(s.min())
+            const int manque = b.manques.value(p.nom).value(n);
+            t << "| " << p.nom << " | " << n
+              << (manque ? QStringLiteral(" (peinture non vue %1 fois)").arg(manque) : QString()) << " | "
+              << b.attentes.value(p.nom).value(n) << " | " << nombre(s.min())
               << " | " << nombre(s.mediane()) << " | " << nombre(s.max()) << " | " << base << " | "
               << (compare ? nombre(r.mediane(), 2) + QStringLiteral(" ×") : QStringLiteral("—")) << " | "
               << (compare ? (r.mediane() <= (n == kDemarrage ? 1.0 : limite) ? "oui" : "non") : "") << " |\n";

@@ -170,10 +170,13 @@ bool faitTour(const Contexte &c, const Programme &p, QString &erreur, QHash<QStr
         } else if (est("pause")) {
             QThread::msleep(e.ms);
         } else if (est("peinte") || est("lance")) {
-            const auto t = ecran.attendPeinte(e.titre, entree, c.delaiMs);
-            ok = t.has_value();
-            if (t && durees)
-                durees->insert(e.etiquette, *t - entree - e.ms);
+            // A paint not seen (a page shown again without being drawn
+            // over its half) leaves that switch without a time; the round
+            // goes on while the page is there.
+            const auto t = ecran.attendPeinte(e.titre, entree, std::min(c.delaiMs, 10000));
+            ok = t.has_value() || ecran.cherche(e.titre) != 0;
+            if (durees)
+                durees->insert(e.etiquette, t ? *t - entree - e.ms : -1.0);
         } else if (est("termine")) {
             termine(c, e.touche);
         }

@@ -54,7 +54,8 @@ std::optional<double> demarre(const Contexte &c, const Programme &p, QProcess &p
                               double *peinte = nullptr);
 
 // One round of a program's steps; `durees` receives each page switch
-// timed by the round (name of the switch, ms, designed waits taken off).
+// timed by the round (name of the switch, ms, designed waits taken off;
+// -1 when the new page's paint was not seen).
 bool faitTour(const Contexte &c, const Programme &p, QString &erreur, QHash<QString, double> *durees = nullptr);
 
 // Page switches of all the programs over `tours` rounds, alternating.
@@ -63,6 +64,7 @@ struct Bascules {
     // (the floor's start for a program start) of the same round.
     QHash<QString, QHash<QString, Serie>> temps, rapports;
     QHash<QString, QHash<QString, int>> attentes; // designed waits taken off
+    QHash<QString, QHash<QString, int>> manques;  // paints not seen
     QHash<QString, QString> echecs;
     int tours = 0;
 };
