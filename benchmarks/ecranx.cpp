@@ -9,6 +9,7 @@
 #include <X11/extensions/Xdamage.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <sys/select.h>
 
 bool Ecran::ouvre()
@@ -139,36 +140,89 @@ std::optional<double> Ecran::attendPeinte(const QString &titre, double depuisEnt
 {
     QElapsedTimer t;
     t.start();
+    std::optional<double> enHautVu;
     for (;;) {
-        if (const Window w = cherche(titre)) {
+        const Window w = cherche(titre);
+        if (w) {
             // Only what is drawn inside the page once it is viewable counts:
             // a page underneath that is drawn before is hidden by it after.
             const QRect dedans(origine(w), tailleDe(w));
-            // A page that was there underneath counts from the first window
-            // gone after the input: until then, what is drawn is the page
-            // over it.
             const double visible = visibleDepuis(w);
-            double depuis = visible;
             if (visible < depuisEntree) {
-                const auto apres = std::lower_bound(m_disparitions.cbegin(), m_disparitions.cend(), depuisEntree);
-                depuis = apres == m_disparitions.cend() ? -1.0 : *apres;
-            }
-            const double moitie = dedans.width() * double(dedans.height()) / 2.0;
-            double surface = 0;
-            for (const Dessin &d : std::as_const(m_dessins)) {
-                if (depuis < 0 || d.ms < depuis)
-                    continue;
-                const QRect r = d.zone.intersected(dedans);
-                surface += r.isEmpty() ? 0.0 : r.width() * double(r.height());
-                if (surface >= moitie)
-                    return d.ms;
+                // A page that was there underneath is on screen again once
+                // the windows over it are gone: the server may show it
+                // from its own copy (backing store) without any drawing,
+                // so a drawing is waited for 150 ms at most.
+                if (enHaut(w)) {
+                    const double dessus = m_disparitions.isEmpty() ? depuisEntree
+                                                                   : std::max(depuisEntree, m_disparitions.last());
+                    if (const auto d = dessine(dedans, dessus))
+                        return d;
+                    if (!enHautVu)
+                        enHautVu = maintenant();
+                    if (maintenant() - *enHautVu > 150)
+                        return dessus;
+                }
+            } else if (const auto d = dessine(dedans, visible)) {
+                return d;
             }
         }
         const qint64 reste = delaiMs - t.elapsed();
-        if (reste <= 0)
+        if (reste <= 0) {
+            if (qEnvironmentVariableIsSet("MESURES_BAVARD"))
+                fprintf(stderr, "peinture non vue : fenêtre %lx, entrée %.1f, visible %.1f, %lld dessins\n", w,
+                        depuisEntree, w ? visibleDepuis(w) : -1.0, qlonglong(m_dessins.size()));
             return std::nullopt;
+        }
         dort(reste);
     }
+}
+
+std::optional<double> Ecran::dessine(const QRect &dedans, double depuis) const
+{
+    // Half of the inside drawn after `depuis`: the time it was reached.
+    const double moitie = dedans.width() * double(dedans.height()) / 2.0;
+    double surface = 0;
+    for (const Dessin &d : m_dessins) {
+        if (d.ms < depuis)
+            continue;
+        const QRect r = d.zone.intersected(dedans);
+        surface += r.isEmpty() ? 0.0 : r.width() * double(r.height());
+        if (surface >= moitie)
+            return d.ms;
+    }
+    return std::nullopt;
+}
+
+bool Ecran::enHaut(Window w)
+{
+    // Its frame is the highest viewable window of the screen (menus and
+    // tooltips aside).
+    Window cadre = w;
+    for (;;) {
+        Window r, parent, *enfants = nullptr;
+        unsigned n = 0;
+        if (!XQueryTree(m_d, cadre, &r, &parent, &enfants, &n))
+            return false;
+        if (enfants)
+            XFree(enfants);
+        if (!parent || parent == m_racine)
+            break;
+        cadre = parent;
+    }
+    Window r, p, *enfants = nullptr;
+    unsigned n = 0;
+    if (!XQueryTree(m_d, m_racine, &r, &p, &enfants, &n))
+        return false;
+    Window haut = 0;
+    for (unsigned i = n; i-- > 0 && !haut;) {
+        XWindowAttributes a;
+        if (XGetWindowAttributes(m_d, enfants[i], &a) && a.map_state == IsViewable && !a.override_redirect)
+            haut = enfants[i];
+    }
+    if (enfants)
+        XFree(enfants);
+    return haut == cadre;
 }
 
 double Ecran::visibleDepuis(Window w)

@@ -52,8 +52,9 @@ public:
 
     // Time at which the window of that title had at least half of its
     // inside drawn after `depuis` (the input that called it) and after it
-    // became viewable or, for a page that was there underneath, after the
-    // page over it went; nothing after the delay.
+    // became viewable or, for a page that was there underneath, at which
+    // the windows over it went (and its drawing, if any, came);
+    // nothing after the delay.
     std::optional<double> attendPeinte(const QString &titre, double depuis, int delaiMs);
 
 private:
@@ -68,6 +69,8 @@ private:
     QString titreDe(Window w);
     Window chercheDans(Window w, const QString &titre, int profondeur);
     double visibleDepuis(Window w);
+    std::optional<double> dessine(const QRect &dedans, double depuis) const;
+    bool enHaut(Window w);
 
     _XDisplay *m_d = nullptr;
     Window m_racine = 0;
