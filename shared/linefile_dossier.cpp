@@ -233,6 +233,18 @@ Sorte sorte(const Dossier &d, const QString &nom)
     return S_ISREG(st.st_mode) ? Sorte::Fichier : Sorte::Autre;
 }
 
+int refuseLien(const QString &nomSysteme)
+{
+    oublieRefus();
+    const Cible c = ouvre(nomSysteme);
+    if (c.erreur)
+        return c.erreur == erreur::AccesRefuse && !refus().isEmpty() ? c.erreur : erreur::Aucune;
+    if (sorte(c.dossier, c.nom) != Sorte::Lien)
+        return erreur::Aucune;
+    return refuse(erreur::AccesRefuse,
+                  QStringLiteral("Le fichier « %1 » est un lien symbolique : il n'est ni lu ni modifié.").arg(c.nom));
+}
+
 void rafraichit(const Dossier &d, const QString &nom)
 {
     ::utimensat(d.fd(), natif(nom).constData(), nullptr, AT_SYMLINK_NOFOLLOW);

@@ -55,6 +55,10 @@ int creeDossiers(const QString &nomSysteme);
 
 enum class Sorte { Absent, Fichier, Lien, Dossier, Autre };
 Sorte sorte(const Dossier &d, const QString &nom);
+// 75, with the refusal noted, when the file of a system name is a symbolic
+// link or its way from the class folder goes through one; 0 otherwise (a
+// missing file included).
+int refuseLien(const QString &nomSysteme);
 
 // Makes a network client forget what it keeps of NAME (its length, its
 // being there), so that the writer holding NAME's lock reads the file the
