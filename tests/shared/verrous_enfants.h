@@ -39,14 +39,20 @@ void vieillit(const QString &chemin, int ms)
 // the shared results file, `n` rewrites in all.
 int ecrivain(int id, int n)
 {
+    // A refusal says which write failed and why, for the rig's log.
+    const auto refus = [id](const char *quoi, int k, int err) {
+        std::fprintf(stderr, "écrivain %d : %s %d : erreur %d (%s)\n", id, quoi, k, err,
+                     qPrintable(texteErreurEcriture(err)));
+        return quoi[0] == 'i' ? 2 : 3;
+    };
     for (int k = 0; k < n; ++k) {
         for (int j = 0; j < 2; ++j) {
             const QString nom = QStringLiteral("E%1-%2").arg(id).arg(2 * k + j);
-            if (ajoute(kFichierListeElv, {nom, QStringLiteral("code") + nom}) != 0)
-                return 2;
+            if (const int err = ajoute(kFichierListeElv, {nom, QStringLiteral("code") + nom}))
+                return refus("inscription", 2 * k + j, err);
         }
-        if (SauveResult(QString(), kClasse, programme(id), QStringLiteral("v%1").arg(k)) != 0)
-            return 3;
+        if (const int err = SauveResult(QString(), kClasse, programme(id), QStringLiteral("v%1").arg(k)))
+            return refus("réécriture", k, err);
     }
     return 0;
 }
