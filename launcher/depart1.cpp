@@ -5,9 +5,11 @@
 #include "echelle.h"
 #include "etat.h"
 #include "fichierlignes.h"
+#include "gestioneleves.h"
 #include "navigation.h"
 #include "plateforme.h"
 #include "enregistrements.h"
+#include "texte.h"
 #include "infos.h"
 #include "zoneenseignant.h"
 
@@ -160,6 +162,17 @@ Depart1::Chargement Depart1::charge()
     Etat &e = etat();
     presenteMode(e.ModeDisq);
 
+    if (e.CntrElv == QLatin1String("1") && !nomEleveSur(e.NomElv)) {
+        // A name that registration refuses is nobody's: no way straight to
+        // the choice page; the pupil gives his name again.
+        plateforme::messages().montre(
+            QStringLiteral("Le fichier « elvactif.res » contient un nom qui ne peut pas être celui d'un élève : « %1 ». "
+                           "Donne ton nom à nouveau et préviens ton maître.")
+                .arg(citation(e.NomElv)),
+            QStringLiteral("ELEVE INCONNU"), Boutons::OK);
+        SauveEA(QString(), e.NomElv, e.CodElv, QStringLiteral("0"));
+        e.CntrElv = QStringLiteral("0");
+    }
     if (e.CntrElv == QLatin1String("1")) {
         if (e.ModeDisq == 0) {
             SauveEA(e.PrefixeRes, e.NomElv, e.CodElv, QStringLiteral("0"));

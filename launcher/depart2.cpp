@@ -7,6 +7,7 @@
 #include "echelle.h"
 #include "etat.h"
 #include "fichierlignes.h"
+#include "gestioneleves.h"
 #include "listeeleves.h"
 #include "navigation.h"
 #include "plateforme.h"
@@ -176,7 +177,12 @@ Depart2::Chargement Depart2::charge()
     ajustePolice(m_lblConsigne1);
     m_lblConsigne1->show();
     m_fraCadreNom->show();
-    const resultats::ListeEleves liste = resultats::ChargeListElvAvecMessage();
+    // A name that registration refuses (a path, one of the suite's files)
+    // is neither offered nor made a file name; the teacher is told.
+    QStringList refuses;
+    const resultats::ListeEleves liste = elevesAcceptes(resultats::ChargeListElvAvecMessage(), refuses);
+    if (!refuses.isEmpty())
+        plateforme::messages().montre(texteNomsRefuses(refuses), QStringLiteral("LISTE DES ELEVES"), Boutons::OK);
     e.NbElv = liste.nombre();
     e.NomsElv = liste.noms;
     e.CodsElv = liste.codes;

@@ -26,6 +26,35 @@ bool nomEleveSur(const QString &nom)
         && nom.compare(QStringLiteral("elvactif"), Qt::CaseInsensitive) != 0;
 }
 
+resultats::ListeEleves elevesAcceptes(const resultats::ListeEleves &liste, QStringList &refuses)
+{
+    resultats::ListeEleves acceptes;
+    acceptes.erreur = liste.erreur;
+    for (int i = 0; i < liste.nombre(); ++i) {
+        if (!nomEleveSur(liste.noms.at(i))) {
+            refuses.append(liste.noms.at(i));
+            continue;
+        }
+        acceptes.noms.append(liste.noms.at(i));
+        acceptes.codes.append(liste.codes.value(i));
+    }
+    return acceptes;
+}
+
+QString texteNomsRefuses(const QStringList &refuses)
+{
+    QStringList cites;
+    for (const QString &nom : refuses)
+        cites.append(QStringLiteral("« %1 »").arg(cadre::citation(nom)));
+    const bool un = refuses.size() == 1;
+    return (un ? QStringLiteral("Le fichier « listelv.res » contient un nom qui ne peut pas être celui d'un élève : ")
+               : QStringLiteral("Le fichier « listelv.res » contient des noms qui ne peuvent pas être ceux d'élèves : "))
+        + cites.join(QStringLiteral(", "))
+        + (un ? QStringLiteral(". Il n'est pas proposé.") : QStringLiteral(". Ils ne sont pas proposés."))
+        + QStringLiteral("\nPréviens ton maître : il l'effacera de la liste (menu « Effacer un élève de la "
+                         "liste... »).");
+}
+
 QStringList entreesCodes(const resultats::ListeEleves &liste)
 {
     QStringList entrees;

@@ -18,6 +18,14 @@ namespace lanceur {
 // folder, another drive or one of the suite's own files.
 bool nomEleveSur(const QString &nom);
 
+// The pupils of the list whose names registration accepts (nomEleveSur),
+// in list order with their codes: only they are offered to the pupils and
+// made file names. The other names, as read, go to `refuses`.
+resultats::ListeEleves elevesAcceptes(const resultats::ListeEleves &liste, QStringList &refuses);
+// The teacher's message about the names set aside (quoted as a message
+// box quotes a value read from a file).
+QString texteNomsRefuses(const QStringList &refuses);
+
 // Entries of the codes list: name, " --> ", code with its DOS accents
 // converted.
 QStringList entreesCodes(const resultats::ListeEleves &liste);

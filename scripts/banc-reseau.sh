@@ -113,6 +113,9 @@ for reglage in ${BANC_REGLAGES-"dir_cache=no,attr_timeout=0,entry_timeout=0,nega
         monte "$T/a" "$reglage"
         monte "$T/b" "$reglage"
         ok=1
+        # A run lasts 1.5 to 4 minutes, more on a machine loaded by other
+        # work: QtTest's own limit of 5 minutes per test function is lifted.
+        QTEST_FUNCTION_TIMEOUT=900000 \
         TREMPLIN_BANC_FUSE=1 TREMPLIN_BANC_A="$T/a" TREMPLIN_BANC_B="$T/b" TREMPLIN_BANC_SERVEUR="$T/serveur" \
             "$tst" $cas || ok=0
         demonte_tout

@@ -3,6 +3,7 @@
 #include "lecteurs.h"
 #include "fondecran.h"
 #include "fichierlignes.h"
+#include "fichierlignes_dossier.h"
 #include "plateforme.h"
 #include "enregistrements.h"
 
@@ -66,7 +67,14 @@ int etapeAvecDisquette(const std::function<int()> &etape)
 
 int litSystemeGen()
 {
+    etat().fichierDefaut.clear();
     LecteurValeurs r(kFichierSysteme);
+    if (r.erreur() && r.erreur() != erreur::DisqueNonPret) {
+        // Unreadable (too long, a folder...): the go button names it.
+        etat().defautReglages = defautLecture(r.erreur());
+        etat().fichierDefaut = kFichierSysteme;
+        return r.erreur();
+    }
     QString code, element2, lecteur;
     if (!r.lit(code) || !r.lit(element2) || !r.lit(lecteur))
         return r.erreur();
@@ -147,6 +155,12 @@ int litReglages(QString &version)
 
 int litEleveActif()
 {
+    // A link in the place of the active-pupil file is not read: it would
+    // show the first line of a file elsewhere as a pupil's name.
+    if (const int err = dossier::refuseLien(fichierElvActif(etat().prefixeRes))) {
+        etat().nomEleve.clear();
+        return err;
+    }
     LecteurValeurs r(fichierElvActif(etat().prefixeRes));
     QString nom, code;
     if (!r.lit(nom))
@@ -194,11 +208,27 @@ int sauveResultat()
     return SauveResult(e.prefixeRes, e.fichierRes, params().nomProgramme, e.resultat);
 }
 
+QString refusDuDossier(int err)
+{
+    if ((err != erreur::AccesRefuse && err != erreur::FichierTropGrand) || dossier::dernierRefus().isEmpty())
+        return {};
+    return texteErreurEcriture(err);
+}
+
 int sauveAvecReprise(const std::function<int()> &sauve, const QString &quoi, const QString &suite)
 {
     const QString fin = suite.isEmpty() ? QStringLiteral(" sans enregistrer.") : QStringLiteral(".\n") + suite;
     int err = sauve();
     while (err) {
+        // Refused by the class folder (a link, a file too long): trying
+        // again would change nothing; the reason is told instead.
+        const QString refus = refusDuDossier(err);
+        if (!refus.isEmpty()) {
+            plateforme::messages().montre(quoi + QStringLiteral(" n'a pas pu être enregistré.\n") + refus
+                                              + QStringLiteral("\nPréviens ton maître."),
+                                          QStringLiteral("ENREGISTREMENT IMPOSSIBLE"), Boutons::OK);
+            break;
+        }
         const QString texte = err == erreur::DisqueNonPret
             ? quoi + QStringLiteral(" n'a pas pu être enregistré : ta disquette n'est pas dans le lecteur.\n"
                                     "Place ta disquette et clique sur OK, ou clique sur Annuler pour continuer")

@@ -48,6 +48,7 @@ struct EtatCoquille {
     QString fichierRes;          // prefixeRes + nomEleve + ".res", set by the go button
     QString resultat;            // the program's result string, empty until read
     DefautFichier defautReglages; // what stopped the reading of the settings file
+    QString fichierDefaut;        // the file of defautReglages when not the program's own ("systeme.gen")
     int codePage = 0;            // page that the splash page opens next
     int modeQuitter = 0;         // 1 leave to the system, 2 back to the launcher
 };
@@ -93,11 +94,18 @@ int chercheOuCreeResultat();
 // Stores the run's result string in the pupil results file.
 int sauveResultat();
 
+// The French reason of a write or read refused by the class folder (a
+// symbolic link in a file's place, a name leading out of the folder, a
+// file too long), or empty for any other failure.
+QString refusDuDossier(int err);
+
 // Runs `sauve` and, while it fails, tells the pupil that `quoi` ("Ton
 // travail", "Ton nouveau niveau"...) could not be stored, and offers to try
 // again (OK, after putting the disk in) or to go on (Annuler). `suite`, when
 // given, says what becomes of the work not stored; otherwise the pupil goes
-// on "sans enregistrer". Returns the error number of the last try.
+// on "sans enregistrer". A refusal of the class folder (refusDuDossier) is
+// told once, with its reason, without a new try. Returns the error number
+// of the last try.
 int sauveAvecReprise(const std::function<int()> &sauve, const QString &quoi, const QString &suite = QString());
 
 // Page factory of the program: builds the page of a next-page code and

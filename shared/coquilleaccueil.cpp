@@ -158,10 +158,21 @@ bool PageAccueil::chargement()
     if (coquille::etapeAvecDisquette([&version]() { return coquille::litReglages(version); }))
         return false;
     m_version->setText(p.prefixeVersion + version);
-    if (coquille::etapeAvecDisquette(coquille::litEleveActif))
+    int err = coquille::etapeAvecDisquette(coquille::litEleveActif);
+    if (!err)
+        err = coquille::etapeAvecDisquette([]() { return coquille::sauveEleveActif(QStringLiteral("0")); });
+    else if (coquille::refusDuDossier(err).isEmpty())
         return false;
+    const QString refus = coquille::refusDuDossier(err);
+    if (!refus.isEmpty()) {
+        // The active-pupil file refused by the class folder (a link in its
+        // place): what it gave is no pupil's name.
+        e.nomEleve.clear();
+        plateforme::messages().montre(refus + QStringLiteral("\nPréviens ton maître."),
+                                      QStringLiteral("ELEVE INCONNU"), Boutons::OK);
+    }
     m_go->setText(e.nomEleve + coquille::kSuffixeBouton);
-    if (coquille::etapeAvecDisquette([]() { return coquille::sauveEleveActif(QStringLiteral("0")); }))
+    if (err)
         return false;
     return coquille::etapeAvecDisquette([this]() { return apresLecture(); }) == erreur::Aucune;
 }
@@ -176,8 +187,8 @@ void PageAccueil::cmdVersTravail_Click()
     if (!e.defautReglages.ok()) {
         // The start-up reading stopped at the program's own settings file,
         // before it came to the pupil: the file is at fault, not the pupil.
-        montreFichierAbime(coquille::parametres().fichierReglages, coquille::parametres().nomProgramme,
-                           e.defautReglages);
+        montreFichierAbime(e.fichierDefaut.isEmpty() ? coquille::parametres().fichierReglages : e.fichierDefaut,
+                           coquille::parametres().nomProgramme, e.defautReglages);
         m_occupe = false;
         return;
     }
@@ -201,9 +212,11 @@ void PageAccueil::cmdVersTravail_Click()
         return;
     }
     if (err) {
+        const QString refus = coquille::refusDuDossier(err);
         plateforme::messages().montre(
             QStringLiteral("Le fichier de résultats \"%1\" n'a pas pu être lu ni complété. Préviens ton maître.")
-                .arg(e.fichierRes),
+                    .arg(e.fichierRes)
+                + (refus.isEmpty() ? QString() : QLatin1Char('\n') + refus),
             QStringLiteral("FICHIER DE RESULTATS"), Boutons::OK);
         m_occupe = false;
         return;

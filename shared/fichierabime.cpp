@@ -43,7 +43,9 @@ QString texteFichierAbime(const QString &fichier, const QString &programme, cons
         constat = nom + QStringLiteral("est abîmé") + detail;
         break;
     case DefautFichier::Illisible:
-        constat = nom + QStringLiteral("n'a pas pu être lu (erreur %1).").arg(d.erreur);
+        constat = d.erreur == erreur::FichierTropGrand
+            ? nom + QStringLiteral("est trop long pour être lu.")
+            : nom + QStringLiteral("n'a pas pu être lu (erreur %1).").arg(d.erreur);
         break;
     }
     // An installation keeps the class's own copy of a class file: a damaged

@@ -69,8 +69,10 @@ int litContenu(const QString &nom, QByteArray &contenu)
     // names (the content tools read their sources so), never written there.
     if (!QDir::isAbsolutePath(nom) && !dossier::resteDansLeDossier(nom))
         return erreur::AccesRefuse;
+    // The waits below count from the first failed read, not from the first
+    // try: on a loaded machine a read can itself take longer than the
+    // brief waits, and a failure is always read again at least once.
     QElapsedTimer t;
-    t.start();
     for (;;) {
         int err = erreur::Aucune;
         const QString chemin = classe::cheminLecture(nom, &err);
@@ -87,6 +89,8 @@ int litContenu(const QString &nom, QByteArray &contenu)
             const bool dechire = err == erreur::Aucune && contenu.endsWith('\0');
             if (dechire) {
                 const bool verrouille = QFileInfo::exists(ici + QStringLiteral(".verrou"));
+                if (!t.isValid())
+                    t.start();
                 if (t.elapsed() < (verrouille ? kRepriseLectureMs : kRepriseZerosMs)) {
                     QThread::msleep(5);
                     continue;
@@ -101,7 +105,9 @@ int litContenu(const QString &nom, QByteArray &contenu)
         // while its writer holds the lock for longer, rather than taken as
         // missing, or as the executables' copy.
         const int reprise = QFileInfo::exists(ici + QStringLiteral(".verrou")) ? kRepriseLectureMs : kRepriseBreveMs;
-        if (t.elapsed() >= reprise)
+        if (!t.isValid())
+            t.start();
+        else if (t.elapsed() >= reprise)
             return chemin == ici ? err : litUneFois(chemin, contenu);
         QThread::msleep(5);
     }

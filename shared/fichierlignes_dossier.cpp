@@ -113,7 +113,7 @@ int litFd(int fd, QByteArray &contenu)
     struct stat st {};
     if (::fstat(fd, &st) != 0)
         return ferme(fd, erreur::AccesRefuse);
-    if (S_ISDIR(st.st_mode))
+    if (!S_ISREG(st.st_mode))
         return ferme(fd, erreur::AccesRefuse);
     if (st.st_size > kTailleMax)
         return ferme(fd, erreur::FichierTropGrand);
@@ -233,6 +233,18 @@ Sorte sorte(const Dossier &d, const QString &nom)
     return S_ISREG(st.st_mode) ? Sorte::Fichier : Sorte::Autre;
 }
 
+int refuseLien(const QString &nomSysteme)
+{
+    oublieRefus();
+    const Cible c = ouvre(nomSysteme);
+    if (c.erreur)
+        return c.erreur == erreur::AccesRefuse && !refus().isEmpty() ? c.erreur : erreur::Aucune;
+    if (sorte(c.dossier, c.nom) != Sorte::Lien)
+        return erreur::Aucune;
+    return refuse(erreur::AccesRefuse,
+                  QStringLiteral("Le fichier « %1 » est un lien symbolique : il n'est ni lu ni modifié.").arg(c.nom));
+}
+
 void rafraichit(const Dossier &d, const QString &nom)
 {
     ::utimensat(d.fd(), natif(nom).constData(), nullptr, AT_SYMLINK_NOFOLLOW);
@@ -251,7 +263,7 @@ int verifieBornes(const QByteArray &contenu)
 
 int lit(const Dossier &d, const QString &nom, QByteArray &contenu)
 {
-    const int fd = ::openat(d.fd(), natif(nom).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    const int fd = ::openat(d.fd(), natif(nom).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ELOOP)
             return refuse(erreur::AccesRefuse,
@@ -266,7 +278,7 @@ int lit(const Dossier &d, const QString &nom, QByteArray &contenu)
 
 int litChemin(const QString &chemin, QByteArray &contenu)
 {
-    const int fd = ::open(natif(chemin).constData(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(natif(chemin).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return erreurDe(errno);
     const int err = litFd(fd, contenu);
@@ -308,7 +320,7 @@ int creeCopie(const Dossier &d, const QString &nom, const QByteArray &contenu, Q
             if (w <= 0) {
                 const int e = errno;
                 ::close(fd);
-                ::unlinkat(d.fd(), natif(n).constData(), 0);
+                retire(d, n);
                 return e == ENOSPC || e == EDQUOT || w == 0 ? erreur::DisqueSature : erreurDe(e);
             }
             p += w;
@@ -318,7 +330,7 @@ int creeCopie(const Dossier &d, const QString &nom, const QByteArray &contenu, Q
         // switched off right after the rename finds the new content.
         const bool sync = !synchro || ::fsync(fd) == 0;
         if (::close(fd) != 0 || !sync) {
-            ::unlinkat(d.fd(), natif(n).constData(), 0);
+            retire(d, n);
             return erreur::DisqueSature;
         }
         cree = n;
@@ -345,16 +357,29 @@ int ecrit(const Dossier &d, const QString &nom, const QByteArray &contenu)
     // shared folder stays so); where the folder's file system takes no
     // modes, the copy keeps its own and the write goes on.
     [[maybe_unused]] const int modes = existait ? ::fchmodat(d.fd(), n.constData(), st.st_mode & 07777, 0) : 0;
+    const Ouvert remplace(d, nom);
     if (::renameat(d.fd(), n.constData(), d.fd(), cible.constData()) != 0) {
         const int e = errno;
-        ::unlinkat(d.fd(), n.constData(), 0);
+        retire(d, copie);
         return erreurDe(e);
     }
     return erreur::Aucune;
 }
 
+Ouvert::Ouvert(const Dossier &d, const QString &nom)
+    : m_fd(::openat(d.fd(), natif(nom).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC))
+{
+}
+
+Ouvert::~Ouvert()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
 int retire(const Dossier &d, const QString &nom)
 {
+    const Ouvert tenu(d, nom);
     if (::unlinkat(d.fd(), natif(nom).constData(), 0) != 0)
         return erreurDe(errno);
     return erreur::Aucune;
@@ -380,7 +405,7 @@ void retireRestes(const Dossier &d, const QString &nom)
     }
     ::closedir(liste);
     for (const QString &f : restes)
-        ::unlinkat(d.fd(), natif(f).constData(), 0);
+        retire(d, f);
 }
 
 QString dernierRefus() { return refus(); }

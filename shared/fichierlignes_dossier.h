@@ -55,6 +55,10 @@ int creeDossiers(const QString &nomSysteme);
 
 enum class Sorte { Absent, Fichier, Lien, Dossier, Autre };
 Sorte sorte(const Dossier &d, const QString &nom);
+// 75, with the refusal noted, when the file of a system name is a symbolic
+// link or its way from the class folder goes through one; 0 otherwise (a
+// missing file included).
+int refuseLien(const QString &nomSysteme);
 
 // Makes a network client forget what it keeps of NAME (its length, its
 // being there), so that the writer holding NAME's lock reads the file the
@@ -68,10 +72,32 @@ int litChemin(const QString &chemin, QByteArray &contenu);
 // The error of a content too large for any program (14), or 0.
 int verifieBornes(const QByteArray &contenu);
 
+// A file of the folder held open (never through a link, never waiting on
+// a pipe) for the time of a removal or a replacement. A network client
+// that has the file open hides it under a name of its own (sshfs
+// ".fuse_hidden...", NFS ".nfs...") and removes that name when the file's
+// last descriptor closes. A file closed just before (this process read it,
+// wrote it, or another process of the same client did) may still count as
+// open there, the client's close being sent later: the hide then races
+// the close, and the hidden file can stay for ever. Held open, the file is
+// always hidden first and removed at this close.
+class Ouvert {
+public:
+    Ouvert(const Dossier &d, const QString &nom);
+    ~Ouvert();
+    Ouvert(const Ouvert &) = delete;
+    Ouvert &operator=(const Ouvert &) = delete;
+
+private:
+    int m_fd;
+};
+
 // Replaces NAME of the folder by `contenu` in one step (hidden copy, then
-// rename). A link in NAME's place is refused (error 75).
+// rename, the old NAME held open meanwhile). A link in NAME's place is
+// refused (error 75).
 int ecrit(const Dossier &d, const QString &nom, const QByteArray &contenu);
-// Removes NAME of the folder (a link is removed, never followed).
+// Removes NAME of the folder, held open meanwhile (a link is removed,
+// never followed).
 int retire(const Dossier &d, const QString &nom);
 
 // The hidden copy names of NAME: ".NAME.tremplin-" + six letters or digits.

@@ -56,7 +56,7 @@ int &liensPossibles()
 // there is none.
 QByteArray litVerrou(const dossier::Dossier &d, const QString &nom, bool *present = nullptr)
 {
-    const int fd = ::openat(d.fd(), natif(nom).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    const int fd = ::openat(d.fd(), natif(nom).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (present)
         *present = fd >= 0;
     if (fd < 0)
@@ -117,8 +117,8 @@ bool lie(const dossier::Dossier &d, const QString &copie, const QString &cible, 
             return false;
         const QString lien = essai + QStringLiteral("l");
         liensPossibles() = ::linkat(d.fd(), natif(essai).constData(), d.fd(), natif(lien).constData(), 0) == 0;
-        ::unlinkat(d.fd(), natif(lien).constData(), 0);
-        ::unlinkat(d.fd(), natif(essai).constData(), 0);
+        dossier::retire(d, lien);
+        dossier::retire(d, essai);
         if (liensPossibles())
             return false;
     }
@@ -164,7 +164,7 @@ Verrou::~Verrou()
     // Removed only while it is still this holder's: a lock taken over
     // from a holder judged stale belongs to its new holder.
     if (litVerrou(m_dossier, m_fichier).contains(m_jeton))
-        ::unlinkat(m_dossier.fd(), natif(m_fichier).constData(), 0);
+        dossier::retire(m_dossier, m_fichier);
 }
 
 QByteArray Verrou::contenu() const
@@ -197,7 +197,7 @@ int Verrou::prend()
             break;
         }
         if (s == dossier::Sorte::Lien || s == dossier::Sorte::Autre) {
-            ::unlinkat(m_dossier.fd(), natif(m_fichier).constData(), 0);
+            dossier::retire(m_dossier, m_fichier);
             continue;
         }
         if (dossier::sorte(m_dossier, copie) == dossier::Sorte::Absent) {
@@ -217,7 +217,7 @@ int Verrou::prend()
             break;
         pause();
     }
-    ::unlinkat(m_dossier.fd(), natif(copie).constData(), 0);
+    dossier::retire(m_dossier, copie);
     return err;
 }
 
@@ -233,14 +233,14 @@ void Verrou::retirePerime(const QString &copie, const QByteArray &juge)
         bool present = false;
         const QByteArray g = litVerrou(m_dossier, garde, &present);
         if (present && vuGarde.perime(g)) {
-            ::unlinkat(m_dossier.fd(), natif(garde).constData(), 0);
+            dossier::retire(m_dossier, garde);
             vuGarde = Observation();
         }
         return;
     }
     if (litVerrou(m_dossier, m_fichier) == juge)
-        ::unlinkat(m_dossier.fd(), natif(m_fichier).constData(), 0);
-    ::unlinkat(m_dossier.fd(), natif(garde).constData(), 0);
+        dossier::retire(m_dossier, m_fichier);
+    dossier::retire(m_dossier, garde);
 }
 
 void Verrou::rafraichit()

@@ -22,8 +22,9 @@
 //   - it is an empty folder or a symbolic link (a lock is never either).
 // A stale lock is removed under the guard ".NAME.verrou.retrait" after its
 // content is read again, so that two waiters never remove a lock just
-// taken. Nothing relies on flock/fcntl locks, which machines do not share,
-// and no file is removed while this process holds it open.
+// taken. Nothing relies on flock/fcntl locks, which machines do not share.
+// Every removal holds the file open meanwhile (dossier::retire), so that a
+// network client never keeps a hidden copy of it.
 #pragma once
 
 #include "fichierlignes_dossier.h"

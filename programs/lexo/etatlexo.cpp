@@ -36,8 +36,15 @@ int dernierThemeChoisi()
 
 int retientTheme(int numero)
 {
-    if (!cadre::existe(kFichierMza))
-        return cadre::ecritTout(kFichierMza, {QStringLiteral("LEXO"), QString::number(numero)});
-    return cadre::CorrSyst(kFichierMza, 1, QString::number(numero));
+    const int err = !cadre::existe(kFichierMza)
+        ? cadre::ecritTout(kFichierMza, {QStringLiteral("LEXO"), QString::number(numero)})
+        : cadre::CorrSyst(kFichierMza, 1, QString::number(numero));
+    // Refused by the class folder (a link in its place, a file too long):
+    // the pupil works on, the teacher is told.
+    const QString refus = cadre::coquille::refusDuDossier(err);
+    if (!refus.isEmpty())
+        cadre::plateforme::messages().montre(refus + QStringLiteral("\nPréviens ton maître."),
+                                             QStringLiteral("ENREGISTREMENT IMPOSSIBLE"), cadre::Boutons::OK);
+    return err;
 }
 }

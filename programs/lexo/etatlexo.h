@@ -33,6 +33,7 @@ int enregistreLettre(QChar lettre);
 inline const QString kFichierMza = QStringLiteral("systeme.mza");
 // The number (from 1) of the theme last chosen on this machine, 0 if none.
 int dernierThemeChoisi();
-// Rewrites it through the scratch file.
+// Rewrites it through the scratch file; a refusal of the class folder (a
+// link in its place, a file too long) is told to the pupil in French.
 int retientTheme(int numero);
 }

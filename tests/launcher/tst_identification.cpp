@@ -50,6 +50,8 @@ private slots:
     void nomDejaUtilise();
     void refus_data();
     void refus();
+    void nomsDeLaListeRefuses_data();
+    void nomsDeLaListeRefuses();
     void listeAbsente();
     void retours_data();
     void retours();
@@ -203,6 +205,45 @@ void TstIdentification::refus()
     QCOMPARE(inst.valeurs(cadre::fichierElvActif(QString())), (QStringList{"ANNE", "x", "0"}));
     QCOMPARE(QDir().entryList({"*.res"}, QDir::Files).size(), 2);
     QCOMPARE(pagesVisibles(), QStringList{"depart2"});
+}
+
+void TstIdentification::nomsDeLaListeRefuses_data()
+{
+    // A name in "listelv.res" that registration refuses, written there by
+    // another hand: set aside, the teacher told, the other pupils offered
+    // with their own codes.
+    QTest::addColumn<QString>("nom");
+    QTest::newRow("chemin vers le dossier parent") << "../dehors/ELEVE";
+    QTest::newRow("chemin absolu") << "/tmp/ELEVE";
+    QTest::newRow("fichier de la suite") << "elvactif";
+    QTest::newRow("signe interdit") << "A*B";
+    QTest::newRow("caractere de controle") << "A\x01" "B";
+}
+
+void TstIdentification::nomsDeLaListeRefuses()
+{
+    QFETCH(QString, nom);
+    Lanceur inst("c:", {"ANNE", "x", "0"});
+    inst.ecritValeurs("listelv.res", {"ANNE", "a1", nom, "h", "CLEO", "c3"});
+    QWidget *p = ouvreIdentification();
+    QVERIFY(p);
+    QCOMPARE(inst.boites->vues.size(), 1);
+    QCOMPARE(inst.boites->vues[0].titre, "LISTE DES ELEVES");
+    QCOMPARE(inst.boites->vues[0].texte,
+             QString("Le fichier « listelv.res » contient un nom qui ne peut pas être celui d'un élève : « %1 ». "
+                     "Il n'est pas proposé.\nPréviens ton maître : il l'effacera de la liste (menu « Effacer un "
+                     "élève de la liste... »).")
+                 .arg(QString(nom).replace('\x01', '?')));
+    auto *liste = controle<QListWidget>(p, "lstDesEleves");
+    QCOMPARE(liste->count(), 2);
+    QCOMPARE(liste->item(1)->text(), "CLEO");
+    liste->setCurrentRow(1);
+    QTest::keyClick(liste, Qt::Key_Return);
+    tape(p, "txtEcrisCode2", "c3");
+    QCOMPARE(pagesVisibles(), QStringList{"depart3"});
+    QCOMPARE(inst.valeurs(cadre::fichierElvActif(QString())), (QStringList{"CLEO", "x", "0"}));
+    // The list itself is the teacher's to change.
+    QCOMPARE(inst.valeurs("listelv.res"), (QStringList{"ANNE", "a1", nom, "h", "CLEO", "c3"}));
 }
 
 void TstIdentification::listeAbsente()

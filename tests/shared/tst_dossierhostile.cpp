@@ -13,6 +13,8 @@
 
 #include <functional>
 
+#include <sys/stat.h>
+
 using namespace cadre;
 
 namespace {
@@ -62,6 +64,7 @@ private slots:
     void fichiersDeMegaoctets();
     void nomLuDansUnFichier_data();
     void nomLuDansUnFichier();
+    void tubeAuLieuDUnFichier();
 };
 
 void TstDossierHostile::rienHorsDuDossier_data()
@@ -201,6 +204,21 @@ void TstDossierHostile::nomLuDansUnFichier()
     QVERIFY(!QFileInfo::exists("/tmp/ELEVE.res"));
     coquille::etat() = {};
     plateforme::definitNomPoste(QString());
+}
+
+void TstDossierHostile::tubeAuLieuDUnFichier()
+{
+    // A named pipe where a settings file is read, or a file is replaced:
+    // no read waits for a writer that never comes.
+    tests::Installation inst;
+    for (const char *f : {"operatio.prx", "ELEVE.res"})
+        QCOMPARE(::mkfifo(f, 0666), 0);
+    QElapsedTimer t;
+    t.start();
+    QCOMPARE(litValeurs("operatio.prx").erreur, int(erreur::AccesRefuse));
+    QCOMPARE(ecritTout("ELEVE.res", {kMarqueSection, "BAHUTEX", "A"}), 0);
+    QCOMPARE(litValeurs("ELEVE.res").valeurs, (QStringList{kMarqueSection, "BAHUTEX", "A"}));
+    QVERIFY2(t.elapsed() < 2000, qPrintable(QString::number(t.elapsed())));
 }
 
 QTEST_GUILESS_MAIN(TstDossierHostile)

@@ -39,14 +39,20 @@ void vieillit(const QString &chemin, int ms)
 // the shared results file, `n` rewrites in all.
 int ecrivain(int id, int n)
 {
+    // A refusal says which write failed and why, for the rig's log.
+    const auto refus = [id](const char *quoi, int k, int err) {
+        std::fprintf(stderr, "écrivain %d : %s %d : erreur %d (%s)\n", id, quoi, k, err,
+                     qPrintable(texteErreurEcriture(err)));
+        return quoi[0] == 'i' ? 2 : 3;
+    };
     for (int k = 0; k < n; ++k) {
         for (int j = 0; j < 2; ++j) {
             const QString nom = QStringLiteral("E%1-%2").arg(id).arg(2 * k + j);
-            if (ajoute(kFichierListeElv, {nom, QStringLiteral("code") + nom}) != 0)
-                return 2;
+            if (const int err = ajoute(kFichierListeElv, {nom, QStringLiteral("code") + nom}))
+                return refus("inscription", 2 * k + j, err);
         }
-        if (SauveResult(QString(), kClasse, programme(id), QStringLiteral("v%1").arg(k)) != 0)
-            return 3;
+        if (const int err = SauveResult(QString(), kClasse, programme(id), QStringLiteral("v%1").arg(k)))
+            return refus("réécriture", k, err);
     }
     return 0;
 }
@@ -184,19 +190,23 @@ void course(QObject *parent, const QStringList &ecrivains, const QStringList &le
         attendu << kMarqueSection << programme(id) << QStringLiteral("v%1").arg(reecritures - 1);
     QCOMPARE(litValeurs(kClasse).valeurs, attendu);
     QCOMPARE(demiLectures, 0);
-    QStringList restes = premier.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     const QStringList fichiers{kClasse, "fin", kFichierListeElv, "temporaire"};
-    for (const QString &f : fichiers)
-        restes.removeOne(f);
-    // A FUSE client (sshfs) hides a file replaced while it is open there
-    // (".fuse_hidden..."), and a race of its own leaves some; the suite
-    // never makes nor removes them. Counted, not failed, under the rig.
-    if (qEnvironmentVariableIsSet("TREMPLIN_BANC_FUSE")) {
-        const QStringList caches = restes.filter(QRegularExpression("^\\.fuse_hidden"));
-        qInfo("fichiers cachés du client sshfs : %d", int(caches.size()));
-        for (const QString &f : caches)
-            restes.removeOne(f);
+    const auto restesDuDossier = [&premier, &fichiers] {
+        QStringList r = premier.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        for (const QString &f : fichiers)
+            r.removeOne(f);
+        return r;
+    };
+    // A FUSE client (sshfs) hides a file replaced or removed while open
+    // there (".fuse_hidden...") and removes it when the file is closed, a
+    // moment after the process closed it: a second is left for that.
+    QStringList restes = restesDuDossier();
+    for (int i = 0; i < 20 && !restes.isEmpty(); ++i) {
+        QThread::msleep(100);
+        restes = restesDuDossier();
     }
+    if (qEnvironmentVariableIsSet("TREMPLIN_BANC_FUSE"))
+        qInfo("fichiers cachés du client sshfs : %d", int(restes.filter(QRegularExpression("^\\.fuse_hidden")).size()));
     QVERIFY2(restes.isEmpty(), qPrintable(QString("%1 restes : %2").arg(restes.size()).arg(restes.mid(0, 12).join(' '))));
 }
 } // namespace
