@@ -1,5 +1,6 @@
 #include "pagechoix.h"
 
+#include "affichage.h"
 #include "boutonmultiligne.h"
 #include "classe.h"
 #include "controles.h"
@@ -204,6 +205,8 @@ Depart3::Depart3(QWidget *parent) : QWidget(parent)
 
 void Depart3::charge()
 {
+    // From here on the identified pupil's display.
+    cadre::affichage::chargePourEleve(etat().NomElv);
     echelle::redimensionne(this, 1);
     m_catalogue = litCatalogue();
 

@@ -12,6 +12,7 @@
 #include "platform.h"
 #include "records.h"
 
+#include "pageaffichage.h"
 #include "pageparole.h"
 
 #include <QAction>
@@ -38,14 +39,14 @@ QStringList itemsEnseignantHD()
     return {QStringLiteral("mnuVerrouHD"),  QStringLiteral("mnuResElvHD"), QStringLiteral("mnuResExerHD"),
             QStringLiteral("mnuLireCodSHD"), QStringLiteral("mnuChangeCodEnseignHD"), QStringLiteral("mnuEffElvHD"),
             QStringLiteral("mnuRazHD"),     QStringLiteral("mnuDesInstal"), QStringLiteral("mnuBasculeD"),
-            QStringLiteral("mnuParoleHD")};
+            QStringLiteral("mnuParoleHD"), QStringLiteral("mnuAffichageHD")};
 }
 
 QStringList itemsEnseignantD()
 {
     return {QStringLiteral("mnuVerrouD"), QStringLiteral("mnuLireResD"), QStringLiteral("mnuLireCodSElv"),
             QStringLiteral("mnuChangeCodEnseignD"), QStringLiteral("mnuRazD"), QStringLiteral("mnuBasculeHD"),
-            QStringLiteral("mnuParoleD")};
+            QStringLiteral("mnuParoleD"), QStringLiteral("mnuAffichageD")};
 }
 
 int basculeStockage(int modeDisq)
@@ -164,6 +165,8 @@ void ZoneEnseignant::connecteMenus()
     relie("mnuBasculeHD", &ZoneEnseignant::mnuBasculeHD_Click);
     relie("mnuParoleHD", &ZoneEnseignant::mnuParole_Click);
     relie("mnuParoleD", &ZoneEnseignant::mnuParole_Click);
+    relie("mnuAffichageHD", &ZoneEnseignant::mnuAffichage_Click);
+    relie("mnuAffichageD", &ZoneEnseignant::mnuAffichage_Click);
     relie("mnuDesInstal", &ZoneEnseignant::mnuDesInstal_Click);
     // The results window, by pupil, by exercise or from a pupil's floppy.
     const struct {
@@ -283,6 +286,12 @@ void ZoneEnseignant::mnuVerrouD_Click()
 void ZoneEnseignant::mnuParole_Click()
 {
     PageParole page(m_page);
+    page.exec();
+}
+
+void ZoneEnseignant::mnuAffichage_Click()
+{
+    PageAffichage page(m_page);
     page.exec();
 }
 

@@ -1,5 +1,6 @@
 #include "coquilleaccueil.h"
 
+#include "affichage.h"
 #include "attente.h"
 #include "controles.h"
 #include "coquille.h"
@@ -160,6 +161,8 @@ bool PageAccueil::chargement()
     if (coquille::etapeAvecDisquette(coquille::litEleveActif))
         return false;
     m_go->setText(e.nomEleve + coquille::kSuffixeBouton);
+    // The pupil's reading-friendly display, on this page and the next ones.
+    affichage::chargePourEleve(e.nomEleve);
     if (coquille::etapeAvecDisquette([]() { return coquille::sauveEleveActif(QStringLiteral("0")); }))
         return false;
     return coquille::etapeAvecDisquette([this]() { return apresLecture(); }) == erreur::Aucune;

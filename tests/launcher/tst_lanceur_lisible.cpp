@@ -1,0 +1,110 @@
+// The reading-friendly display in the launcher: the teacher's page that
+// sets it for each pupil (by keyboard alone), and the choice page of a
+// pupil who has it, whose texts all hold at 800 x 600 and 1920 x 1080.
+#include "pagesouvertes.h"
+
+#include "affichage.h"
+#include "etat.h"
+#include "horspage.h"
+#include "pageaccueil.h"
+#include "pageaffichage.h"
+#include "pagechoix.h"
+#include "textecoupe.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace tests;
+
+class TstLanceurLisible : public QObject {
+    Q_OBJECT
+private slots:
+    void pageDeLEnseignantAuClavier();
+    void menusDeLaZoneProtegee();
+    void pageChoixLisible_data();
+    void pageChoixLisible();
+};
+
+// Tab reaches each pupil's choices, Space ticks one, Enter saves: the
+// other pupils' lines of the file are kept.
+void TstLanceurLisible::pageDeLEnseignantAuClavier()
+{
+    Lanceur inst;
+    inst.ecritValeurs("listelv.res", {"ANNE", "a1", "PAUL", "p2"});
+    inst.ecritValeurs(cadre::affichage::kFichierAffichage, {"PAUL", "0", "0", "1", "ZOE", "1", "0", "0"});
+    lanceur::PageAffichage page;
+    page.show();
+    QVERIFY(QTest::qWaitForWindowActive(&page));
+    auto *policeAnne = page.findChild<QCheckBox *>("chkPolice_ANNE");
+    auto *contrastePaul = page.findChild<QCheckBox *>("chkContraste_PAUL");
+    QVERIFY(policeAnne && contrastePaul);
+    QVERIFY(contrastePaul->isChecked());
+    QCOMPARE(policeAnne->accessibleName(), QStringLiteral("ANNE : police de lecture"));
+    // The first choice has the focus first; then Tab, in reading order.
+    policeAnne->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("chkEspacement_ANNE"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), contrastePaul);
+    QTest::keyClick(contrastePaul, Qt::Key_Space);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(page.result(), int(QDialog::Accepted));
+    QCOMPARE(cadre::affichage::litPour("ANNE"), (cadre::affichage::Reglage{true, true, false}));
+    QCOMPARE(cadre::affichage::litPour("PAUL"), cadre::affichage::Reglage{});
+    QCOMPARE(cadre::affichage::litPour("ZOE"), (cadre::affichage::Reglage{true, false, false}));
+}
+
+// Both menus of the protected zone hold the item, closed until the
+// teacher's code is given.
+void TstLanceurLisible::menusDeLaZoneProtegee()
+{
+    Lanceur inst;
+    lanceur::Depart1 accueil;
+    QVERIFY(accueil.charge() != lanceur::Depart1::Chargement::Echec);
+    for (const char *nom : {"mnuAffichageHD", "mnuAffichageD"}) {
+        QAction *a = accueil.item(QString::fromLatin1(nom));
+        QVERIFY(a);
+        QCOMPARE(a->text(), QStringLiteral("&Affichage adapté à la lecture..."));
+        QVERIFY(!a->isEnabled());
+    }
+}
+
+void TstLanceurLisible::pageChoixLisible_data()
+{
+    QTest::addColumn<QSize>("ecran");
+    QTest::newRow("800x600") << QSize(800, 600);
+    QTest::newRow("1920x1080") << QSize(1920, 1080);
+}
+
+void TstLanceurLisible::pageChoixLisible()
+{
+    QFETCH(QSize, ecran);
+    Lanceur inst;
+    inst.ecran->taille = ecran;
+    inst.ecritValeurs("listelv.res", {"ANNE", "a1"});
+    inst.ecritValeurs("depart.fic", {"4", "bahutex", "1", "graphelo", "1", "prestix", "1", "lexo", "1"});
+    inst.ecritValeurs(cadre::affichage::kFichierAffichage, {"ANNE", "1", "1", "1"});
+    lanceur::etat().NomElv = QStringLiteral("ANNE");
+    lanceur::Depart3 choix;
+    choix.charge();
+    QCOMPARE(cadre::affichage::courant(), (cadre::affichage::Reglage{true, true, true}));
+    auto *retour = choix.findChild<QPushButton *>("cmdRetour");
+    QVERIFY(retour);
+    QCOMPARE(retour->font().family(), cadre::affichage::familleLecture());
+    const QStringList coupes = textesCoupes(&choix);
+    QVERIFY2(coupes.isEmpty(), qPrintable(coupes.join(", ")));
+    const QStringList hors = controlesHorsPage(&choix, ecran);
+    QVERIFY2(hors.isEmpty(), qPrintable(hors.join(", ")));
+    // The welcome page, with no pupil at work, goes back to the ordinary one.
+    lanceur::Depart1 accueil;
+    accueil.charge();
+    QCOMPARE(cadre::affichage::courant(), cadre::affichage::Reglage{});
+    QVERIFY(retour->font().family() != cadre::affichage::familleLecture());
+}
+
+QTEST_MAIN(TstLanceurLisible)
+#include "tst_lanceur_lisible.moc"
