@@ -40,8 +40,14 @@ bool estZoneTexte(const QWidget *w)
            || qobject_cast<const QGroupBox *>(w);
 }
 
-// A fixed-pitch text (the aligned columns of a report) keeps its family.
-bool chasseFixe(const QFont &f) { return QFontInfo(f).fixedPitch(); }
+// A fixed-pitch text is laid out by columns (a report's columns, the
+// dictation's lines with their answer boxes over the words): it keeps its
+// font, its spacing and its size.
+bool chasseFixe(const QWidget *w)
+{
+    const QVariant origine = w->property(kFamille);
+    return QFontInfo(origine.isValid() ? QFont(origine.toString()) : w->font()).fixedPitch();
+}
 
 void appliquePolice(QWidget *w, const Reglage &r)
 {
@@ -52,9 +58,9 @@ void appliquePolice(QWidget *w, const Reglage &r)
         w->setProperty(kFamille, f.family());
     }
     const QString origine = w->property(kFamille).toString();
-    const bool lecture = r.police && !chasseFixe(QFont(origine));
-    f.setFamily(lecture ? familleLecture() : origine);
-    f.setLetterSpacing(QFont::PercentageSpacing, r.espacement ? kEspacement : 100.0);
+    const bool colonnes = chasseFixe(w);
+    f.setFamily(r.police && !colonnes ? familleLecture() : origine);
+    f.setLetterSpacing(QFont::PercentageSpacing, r.espacement && !colonnes ? kEspacement : 100.0);
     if (f != w->font())
         w->setFont(f);
 }
@@ -159,7 +165,7 @@ void appliqueA(QWidget *w)
     appliquePolice(w, r);
     if (!r.contraste || montreUnTexte(w))
         appliqueContraste(w, r.contraste);
-    suitLeTexte(w, r.actif());
+    suitLeTexte(w, r.actif() && !chasseFixe(w));
 }
 
 void applique(QWidget *page)

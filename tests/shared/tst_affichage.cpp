@@ -140,6 +140,12 @@ void TstAffichage::texteAjuste()
     liste->addItems({"un", mot});
     QVERIFY(tests::textesCoupes(&page).isEmpty());
     const double avant = l->font().pointSizeF();
+    // The ordinary display fits nothing: a longer text is seen cut.
+    const QString texteEtiquette = l->text();
+    l->setText(texteEtiquette + texteEtiquette);
+    QCOMPARE(tests::textesCoupes(&page).size(), 1);
+    QVERIFY(tests::textesCoupes(&page).constFirst().startsWith("lblMot"));
+    l->setText(texteEtiquette);
 
     affichage::definitCourant({true, true, false});
     QVERIFY2(tests::textesCoupes(&page).isEmpty(), qPrintable(tests::textesCoupes(&page).join(", ")));
