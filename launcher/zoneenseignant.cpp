@@ -92,6 +92,7 @@ void ZoneEnseignant::construitControles()
     cadre::echelle::police(fraEcritCode, QStringLiteral("MS Sans Serif"), 8.25);
     fraEcritCode->hide();
     txtEcritCode = zoneTexte(fraEcritCode, QStringLiteral("txtEcritCode"), 1200, 360, 1695, 375);
+    txtEcritCode->setAccessibleName(QStringLiteral("Code de l'enseignant"));
     txtEcritCode->setEchoMode(QLineEdit::Password);
     // One "*" for each character typed.
     txtEcritCode->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
@@ -102,6 +103,7 @@ void ZoneEnseignant::construitControles()
     cadre::echelle::police(FraNewCode, QStringLiteral("MS Sans Serif"), 8.25);
     FraNewCode->hide();
     txtNewCode = zoneTexte(FraNewCode, QStringLiteral("txtNewCode"), 1320, 360, 2055, 375);
+    txtNewCode->setAccessibleName(QStringLiteral("Nouveau code de l'enseignant"));
     txtNewCode->installEventFilter(this);
     cmdNewCodeOk = bouton(FraNewCode, QStringLiteral("cmdNewCodeOk"), QStringLiteral("OK"), 1920, 240, 855, 495);
     cmdNewCodeOk->hide();
@@ -116,11 +118,13 @@ void ZoneEnseignant::construitControles()
     lblEnTete->hide();
 
     lstLireCodSHD = liste(z, QStringLiteral("lstLireCodSHD"), 0, 240, 375, 255);
+    lstLireCodSHD->setAccessibleName(QStringLiteral("Codes secrets des élèves"));
     lstLireCodSHD->hide();
     m_vueLireCodSHD = lstLireCodSHD->viewport();
     m_vueLireCodSHD->installEventFilter(this);
 
     lstListElv = liste(z, QStringLiteral("lstListElv"), 480, 240, 375, 255);
+    lstListElv->setAccessibleName(QStringLiteral("Élèves à effacer"));
     lstListElv->hide();
     connect(lstListElv, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem *it) { lstListElv_DblClick(lstListElv->row(it)); });

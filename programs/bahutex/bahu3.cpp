@@ -92,6 +92,7 @@ void Bahu3::construit()
     fraRep->hide();
     lblRep = etiquette(fraRep, QStringLiteral("lblRep"), 120, 240, 4455, 855, 9.75);
     txtRep = zoneTexte(fraRep, QStringLiteral("txtRep"), 1680, 1080, 1335, 675);
+    txtRep->setAccessibleName(QStringLiteral("Ta réponse"));
     txtRep->setText(QStringLiteral(" "));
     txtRep->setAlignment(Qt::AlignCenter);
     txtRep->setMaxLength(9);

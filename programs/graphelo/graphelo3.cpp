@@ -39,6 +39,9 @@ QLineEdit *Graphelo3::creeBoite(QWidget *page, const QString &nom, int gauche, i
                  const QColor &texte)
 {
     QLineEdit *b = cadre::controles::zoneTexte(page, nom, gauche, haut, largeur, kHauteurRangee);
+    const QString numero = nom.section(QLatin1Char('_'), 1);
+    b->setAccessibleName(nom.startsWith(QLatin1String("txtTerm")) ? QStringLiteral("Mot entre crochets %1").arg(numero)
+                                                                   : QStringLiteral("Mot à récrire %1").arg(numero));
     b->setFrame(false);
     // The line edit keeps a small inner margin: taken back, so that its
     // letters fall on the columns of the text line.
@@ -108,6 +111,7 @@ Graphelo3::Graphelo3(QWidget *parent) : QWidget(parent)
     m_consigne2->hide();
 
     m_qcm = liste(this, QStringLiteral("lstQcm"), 840, 4680, 2655, 300);
+    m_qcm->setAccessibleName(QStringLiteral("Choix du mot qui convient"));
     cadre::couleurs(m_qcm, QColor(0xFF, 0xFF, 0xFF), QColor(0x00, 0x00, 0x00));
     cadre::echelle::police(m_qcm, QStringLiteral("Courier New"), 9.75);
     m_qcm->hide();
@@ -345,9 +349,10 @@ void Graphelo3::AfficheQcm()
     for (const QString &c : choix)
         m_qcm->addItem(entreeQcm(c));
     // The list keeps its design place; a long list is raised so that it
-    // stays on the page.
+    // ends above the "Écouter" button (6780).
+    const int bas = 6780 - 60;
     const int hauteur = 240 * (int(choix.size()) + 1);
-    cadre::echelle::place(m_qcm, 840, qMin(4680, 7200 - hauteur - 60), 2655, hauteur);
+    cadre::echelle::place(m_qcm, 840, qMin(4680, bas - hauteur), 2655, hauteur);
     cadre::echelle::policeListe(m_qcm);
     m_qcm->setCurrentRow(-1);
     m_qcm->clearSelection();
@@ -416,37 +421,6 @@ void Graphelo3::finChoix()
     m_versUsage->show();
     m_versUsage->raise();
     m_courant = 0;
-}
-
-bool Graphelo3::eventFilter(QObject *o, QEvent *e)
-{
-    if (o == m_qcm && e->type() == QEvent::KeyPress) {
-        auto *k = static_cast<QKeyEvent *>(e);
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            AnalyseChoix();
-            return true;
-        }
-        // Typed characters would move the selection: they are discarded.
-        return !k->text().isEmpty() && k->text().at(0).isPrint();
-    }
-    const int index = m_usages.indexOf(qobject_cast<QLineEdit *>(o));
-    if (index >= 0) {
-        const bool courante = m_phaseUsage && index == m_courant && index < m_texte.mots.size();
-        switch (e->type()) {
-        case QEvent::KeyPress:
-            return courante ? toucheUsage(static_cast<QKeyEvent *>(e)) : true;
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-            // A click never moves the caret: letters are always added at
-            // the end; another word's box takes no click.
-            if (courante)
-                m_usages.at(index)->setFocus();
-            return true;
-        default:
-            break;
-        }
-    }
-    return QWidget::eventFilter(o, e);
 }
 
 void Graphelo3::AfficheScore()

@@ -113,6 +113,7 @@ void Travail::construit()
     lblRep->setText(QStringLiteral("Ecris ta réponse et appuie sur ENTREE."));
     lblRep->setAlignment(Qt::AlignCenter);
     txtRep = zoneTexte(fraJeu, QStringLiteral("txtRep"), 2760, 2880, 3975, 945);
+    txtRep->setAccessibleName(QStringLiteral("Ta réponse"));
     txtRep->setAlignment(Qt::AlignCenter);
     txtRep->setMaxLength(12);
     txtRep->setContextMenuPolicy(Qt::NoContextMenu);

@@ -3,15 +3,18 @@
 // pupil who has it, whose texts all hold at 800 x 600 and 1920 x 1080.
 #include "pagesouvertes.h"
 
+#include "accessible.h"
 #include "affichage.h"
 #include "etat.h"
 #include "horspage.h"
 #include "pageaccueil.h"
 #include "pageaffichage.h"
+#include "pageidentification.h"
 #include "pagechoix.h"
 #include "textecoupe.h"
 
 #include <QCheckBox>
+#include <QImage>
 #include <QPushButton>
 #include <QtTest>
 
@@ -22,6 +25,7 @@ class TstLanceurLisible : public QObject {
 private slots:
     void pageDeLEnseignantAuClavier();
     void menusDeLaZoneProtegee();
+    void choixAuClavier();
     void pageChoixLisible_data();
     void pageChoixLisible();
 };
@@ -73,6 +77,31 @@ void TstLanceurLisible::menusDeLaZoneProtegee()
     }
 }
 
+// The choice page by keyboard alone: the first program has the focus,
+// drawn as a thick frame; Tab goes to the next one, Enter starts it.
+void TstLanceurLisible::choixAuClavier()
+{
+    Lanceur inst("c:", {"PAUL", "x", "0"});
+    inst.ecritValeurs("depart.fic", {"4", "graphelo", "1", "lexo", "1", "bahutex", "1", "prestix", "1"});
+    lanceur::etat().PageSuiv = 2;
+    lanceur::ouvreParEcranAttente();
+    auto *p = pageVisible<lanceur::Depart3>("depart3");
+    QVERIFY(p);
+    QVERIFY(QTest::qWaitForWindowActive(p));
+    QWidget *premier = QApplication::focusWidget();
+    QVERIFY(premier);
+    QCOMPARE(premier->accessibleName(), QStringLiteral("GRAPHELO"));
+    const QImage sansFocus = p->picExer(1)->grab().toImage();
+    QTest::keyClick(premier, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->accessibleName(), QStringLiteral("LEXO"));
+    // The frame of the focus: yellow pixels where there were none.
+    const QImage avecFocus = p->picExer(1)->grab().toImage();
+    QVERIFY(avecFocus != sansFocus);
+    QCOMPARE(avecFocus.pixelColor(2, avecFocus.height() / 2), QColor(0xFF, 0xFF, 0x00));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(inst.demarreur->demarres, QStringList{"lexo.exe"});
+}
+
 void TstLanceurLisible::pageChoixLisible_data()
 {
     QTest::addColumn<QSize>("ecran");
@@ -99,6 +128,12 @@ void TstLanceurLisible::pageChoixLisible()
     QVERIFY2(coupes.isEmpty(), qPrintable(coupes.join(", ")));
     const QStringList hors = controlesHorsPage(&choix, ecran);
     QVERIFY2(hors.isEmpty(), qPrintable(hors.join(", ")));
+    QVERIFY2(controlesSansNom(&choix).isEmpty(), qPrintable(controlesSansNom(&choix).join(", ")));
+    // The identification page's text boxes and list are named too.
+    lanceur::Depart2 identification;
+    identification.charge();
+    identification.show();
+    QVERIFY2(controlesSansNom(&identification).isEmpty(), qPrintable(controlesSansNom(&identification).join(", ")));
     // The welcome page, with no pupil at work, goes back to the ordinary one.
     lanceur::Depart1 accueil;
     accueil.charge();

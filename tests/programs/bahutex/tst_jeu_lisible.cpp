@@ -1,6 +1,7 @@
 // The drawer game's pages with a pupil's reading-friendly display (reading
 // font, wider spacing, high contrast): every text holds in its control and
 // every control stays on the screen, at 800 x 600 and 1920 x 1080.
+#include "accessible.h"
 #include "affichage.h"
 #include "bahu1.h"
 #include "bahu2.h"
@@ -57,6 +58,8 @@ void TstJeuLisible::textesEntiers()
         QVERIFY2(coupes.isEmpty(), qPrintable(page->objectName() + ": " + coupes.join(", ")));
         const QStringList hors = tests::controlesHorsPage(page, ecran);
         QVERIFY2(hors.isEmpty(), qPrintable(page->objectName() + ": " + hors.join(", ")));
+        const QStringList sansNom = tests::controlesSansNom(page);
+        QVERIFY2(sansNom.isEmpty(), qPrintable(page->objectName() + ": " + sansNom.join(", ")));
     };
     Bahu1 accueil;
     QVERIFY(accueil.chargement());

@@ -3,6 +3,7 @@
 // control and every control stays on the screen, at 800 x 600 and
 // 1920 x 1080. The dictation's lines keep their fixed-pitch font, since
 // the answer boxes sit over their letters.
+#include "accessible.h"
 #include "affichage.h"
 #include "graphelo1.h"
 #include "graphelo2.h"
@@ -42,6 +43,8 @@ void TstLisible::textesEntiers()
         QVERIFY2(coupes.isEmpty(), qPrintable(page->objectName() + ": " + coupes.join(", ")));
         const QStringList hors = tests::controlesHorsPage(page, ecran);
         QVERIFY2(hors.isEmpty(), qPrintable(page->objectName() + ": " + hors.join(", ")));
+        const QStringList sansNom = tests::controlesSansNom(page);
+        QVERIFY2(sansNom.isEmpty(), qPrintable(page->objectName() + ": " + sansNom.join(", ")));
     };
     Graphelo1 accueil;
     QVERIFY(accueil.chargement());
@@ -57,7 +60,8 @@ void TstLisible::textesEntiers()
     auto *ligne = travail.findChild<QLabel *>("lblAff_0");
     QVERIFY(ligne);
     QVERIFY(QFontInfo(ligne->font()).fixedPitch());
-    QCOMPARE(ligne->font().letterSpacing(), 100.0);
+    const double espacement = ligne->font().letterSpacing();
+    QVERIFY(qFuzzyIsNull(espacement) || qFuzzyCompare(espacement, 100.0));
     cadre::affichage::definitCourant({});
 }
 

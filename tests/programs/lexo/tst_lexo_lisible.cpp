@@ -2,6 +2,7 @@
 // wider spacing, high contrast): every text holds in its control and every
 // control stays on the screen, at 800 x 600 and 1920 x 1080, on the
 // welcome page, its theme list and the first two steps of a theme.
+#include "accessible.h"
 #include "affichage.h"
 #include "coquille.h"
 #include "etatlexo.h"
@@ -118,6 +119,8 @@ void TstLexoLisible::textesEntiers()
         QVERIFY2(coupes.isEmpty(), qPrintable(p->objectName() + ": " + coupes.join(", ")));
         const QStringList hors = tests::controlesHorsPage(p, ecran);
         QVERIFY2(hors.isEmpty(), qPrintable(p->objectName() + ": " + hors.join(", ")));
+        const QStringList sansNom = tests::controlesSansNom(p);
+        QVERIFY2(sansNom.isEmpty(), qPrintable(p->objectName() + ": " + sansNom.join(", ")));
     };
     {
         Lexo1 accueil;

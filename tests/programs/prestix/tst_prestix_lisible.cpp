@@ -1,6 +1,7 @@
 // PRESTIX's pages with a pupil's reading-friendly display (reading font,
 // wider spacing, high contrast): every text holds in its control and every
 // control stays on the screen, at 800 x 600 and 1920 x 1080.
+#include "accessible.h"
 #include "affichage.h"
 #include "chop.h"
 #include "coquille.h"
@@ -59,6 +60,8 @@ void TstPrestixLisible::textesEntiers()
         QVERIFY2(coupes.isEmpty(), qPrintable(page->objectName() + ": " + coupes.join(", ")));
         const QStringList hors = tests::controlesHorsPage(page, ecran);
         QVERIFY2(hors.isEmpty(), qPrintable(page->objectName() + ": " + hors.join(", ")));
+        const QStringList sansNom = tests::controlesSansNom(page);
+        QVERIFY2(sansNom.isEmpty(), qPrintable(page->objectName() + ": " + sansNom.join(", ")));
     };
     Prestix1 accueil;
     QVERIFY(accueil.chargement());
