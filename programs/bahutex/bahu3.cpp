@@ -214,6 +214,9 @@ bool Bahu3::eventFilter(QObject *objet, QEvent *evenement)
             return txtRep_KeyPress(QChar(13));
         if (k->key() == Qt::Key_Backspace)
             return txtRep_KeyPress(QChar(8));
+        // Tab leads on to the buttons (the keyboard's way to "Abandon").
+        if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab)
+            return false;
         // Keys that give no character (arrows, Delete) keep their use.
         if (k->text().isEmpty())
             return false;

@@ -253,8 +253,10 @@ bool Travail::eventFilter(QObject *objet, QEvent *evenement)
             valideReponse();
             return true;
         }
+        // Tab leads on to the buttons (the keyboard's way to ABANDON).
         if (k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete || k->key() == Qt::Key_Left
-            || k->key() == Qt::Key_Right || k->key() == Qt::Key_Home || k->key() == Qt::Key_End)
+            || k->key() == Qt::Key_Right || k->key() == Qt::Key_Home || k->key() == Qt::Key_End
+            || k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab)
             return false;
         const QString t = k->text();
         if (t.size() == 1 && txtRep_KeyPress(t.at(0)))

@@ -17,6 +17,8 @@
 #include "travail.h"
 
 #include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QtTest>
 
 using namespace prestix;
@@ -26,6 +28,7 @@ class TstPrestixLisible : public QObject {
 private slots:
     void textesEntiers_data();
     void textesEntiers();
+    void abandonAuClavier();
 };
 
 void TstPrestixLisible::textesEntiers_data()
@@ -79,6 +82,44 @@ void TstPrestixLisible::textesEntiers()
     verifie(&travail);
     travail.close();
     cadre::affichage::definitCourant({});
+    cadre::coquille::definitFabrique({});
+    QCoreApplication::processEvents();
+}
+
+// From the answer box, Tab reaches ABANDON and Space asks the question;
+// "Non" (the Enter key's answer) leaves the series going, the answer box
+// ready again.
+void TstPrestixLisible::abandonAuClavier()
+{
+    tests::Installation inst;
+    cadre::coquille::etat() = {};
+    etatPrestix() = {};
+    installeNavigation();
+    cadre::coquille::definitFabrique([](int) -> QWidget * { return nullptr; });
+    cadre::plateforme::installe(new tests::HasardFixe(11));
+    inst.ecritValeurs("systeme.prx", {"13/12/2026", "120"});
+    inst.ecrit("LEA.res", QByteArray());
+    cadre::coquille::etat().nomEleve = "LEA";
+    cadre::coquille::etat().fichierRes = "LEA.res";
+    etatPrestix().typeChoisi = 1;
+    auto *travail = new Travail;
+    travail->setAttribute(Qt::WA_DeleteOnClose);
+    travail->show();
+    QVERIFY(QTest::qWaitForWindowActive(travail));
+    QTRY_COMPARE(travail->numeroCalcul(), 1);
+    auto *reponse = travail->findChild<QLineEdit *>("txtRep");
+    QTRY_COMPARE(QApplication::focusWidget(), reponse);
+    auto *abandon = travail->findChild<QPushButton *>("cmdAbandon");
+    for (int i = 0; i < 6 && QApplication::focusWidget() != abandon; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), abandon);
+    inst.boites->reponses.enqueue(cadre::Bouton::Non);
+    QTest::keyClick(abandon, Qt::Key_Space);
+    QCOMPARE(inst.boites->vues.size(), 1);
+    QCOMPARE(inst.boites->vues.at(0).titre, QStringLiteral("ABANDON"));
+    QVERIFY(travail->isVisible());
+    QCOMPARE(QApplication::focusWidget(), reponse);
+    travail->close();
     cadre::coquille::definitFabrique({});
     QCoreApplication::processEvents();
 }
