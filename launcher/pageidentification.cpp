@@ -257,6 +257,10 @@ bool Depart2::eventFilter(QObject *o, QEvent *e)
 bool Depart2::lstDesEleves_KeyPress(QKeyEvent *k)
 {
     if (estEntree(k)) {
+        // The name the keyboard is on (reached by Tab, not yet selected
+        // by an arrow) is the one chosen.
+        if (QListWidgetItem *courant = m_lstDesEleves->currentItem())
+            courant->setSelected(true);
         lstDesEleves_DblClick();
         return true;
     }

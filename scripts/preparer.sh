@@ -12,14 +12,13 @@ tests=ON
 # Build tools, Qt (with SVG for the class pictures) and its French
 # translations, the fonts the pages use, the speller and the conjugator
 # that the dictation compiler runs at build time, the French voice of
-# the read-aloud (libespeak-ng), the reading font of the reading-friendly
-# display (OpenDyslexic); for the tests, the PDF
+# the read-aloud (libespeak-ng); for the tests, the PDF
 # text reader, the network rig's SSH server and sshfs, and the package test's tools (dpkg-dev makes the package,
 # lintian, appstream and desktop-file-utils check it).
 . "$racine/scripts/paquets.sh"
 installe_paquets cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev qt6-translations-l10n \
     fonts-liberation fonts-dejavu-core hunspell hunspell-fr verbiste \
-    pkg-config libespeak-ng-dev espeak-ng-data fonts-opendyslexic
+    pkg-config libespeak-ng-dev espeak-ng-data
 if [ $tests = ON ]; then
     installe_paquets dpkg-dev poppler-utils sshfs openssh-server lintian appstream desktop-file-utils
 fi

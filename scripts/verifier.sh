@@ -12,7 +12,7 @@ secondes=${FUZZ_SECONDES:-30}
 
 . "$racine/scripts/paquets.sh"
 installe_paquets cmake make clang libclang-rt-14-dev qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev qt6-translations-l10n \
-    fonts-liberation fonts-dejavu-core hunspell hunspell-fr verbiste pkg-config libespeak-ng-dev espeak-ng-data fonts-opendyslexic poppler-utils
+    fonts-liberation fonts-dejavu-core hunspell hunspell-fr verbiste pkg-config libespeak-ng-dev espeak-ng-data poppler-utils
 
 lanceur=""
 command -v ccache >/dev/null 2>&1 && lanceur="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"

@@ -8,7 +8,6 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -134,13 +133,7 @@ void definitCourant(const Reglage &r)
 
 void chargePourEleve(const QString &nom) { definitCourant(litPour(nom)); }
 
-QString familleLecture()
-{
-    static const QString famille = QFontDatabase::hasFamily(QStringLiteral("OpenDyslexic"))
-                                       ? QStringLiteral("OpenDyslexic")
-                                       : QStringLiteral("DejaVu Sans");
-    return famille;
-}
+QString familleLecture() { return QStringLiteral("DejaVu Sans"); }
 
 void appliqueContraste(QWidget *w, bool contraste)
 {

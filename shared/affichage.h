@@ -51,8 +51,10 @@ void chargePourEleve(const QString &nom);
 // back what an earlier call changed.
 void applique(QWidget *page);
 
-// The installed reading font: OpenDyslexic (Debian's fonts-opendyslexic)
-// when present, else DejaVu Sans, a plain wide sans.
+// The reading font: DejaVu Sans, a plain wide sans with open, distinct
+// letter shapes (l, I and 1 apart), installed with the suite. Debian's
+// OpenDyslexic was tried: it sets the accents of é, è, ù beside their
+// letter, which a spelling program cannot show.
 QString familleLecture();
 // Letter spacing of the wider display, in percent of the font's own.
 constexpr double kEspacement = 112.0;
