@@ -7,6 +7,7 @@
 #include "coquille.h"
 #include "etatprestix.h"
 #include "fakes.h"
+#include "grille.h"
 #include "hasardfixe.h"
 #include "horspage.h"
 #include "navigation.h"
@@ -17,6 +18,7 @@
 #include "travail.h"
 
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -29,6 +31,7 @@ private slots:
     void textesEntiers_data();
     void textesEntiers();
     void abandonAuClavier();
+    void grilleAuClavier();
 };
 
 void TstPrestixLisible::textesEntiers_data()
@@ -122,6 +125,38 @@ void TstPrestixLisible::abandonAuClavier()
     travail->close();
     cadre::coquille::definitFabrique({});
     QCoreApplication::processEvents();
+}
+
+// The grid by keyboard: it has the focus, the arrows move its cursor and
+// tell the operation, Enter chooses it; "Opération OK" is then reached by
+// Tab.
+void TstPrestixLisible::grilleAuClavier()
+{
+    tests::Installation inst;
+    cadre::coquille::etat() = {};
+    etatPrestix() = {};
+    QImage image(100, 100, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    image.save(QStringLiteral("grille.pxg"), "BMP");
+    ChOp choix;
+    choix.show();
+    QVERIFY(QTest::qWaitForWindowActive(&choix));
+    auto *grille = choix.findChild<Grille *>("picGrille");
+    QCOMPARE(QApplication::focusWidget(), grille);
+    QVERIFY(!grille->accessibleName().isEmpty());
+    auto *vitesse = choix.findChild<QLabel *>("lblVitesse");
+    QVERIFY(vitesse);
+    for (const auto touche : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Left})
+        QTest::keyClick(grille, touche);
+    QVERIFY(vitesse->text().startsWith(QStringLiteral("Opération n° 28 ")));
+    QCOMPARE(grille->selection(), 0);
+    QTest::keyClick(grille, Qt::Key_Return);
+    QCOMPARE(grille->selection(), 28);
+    auto *ok = choix.findChild<QPushButton *>("cmdChoixOk");
+    QVERIFY(ok->isEnabled());
+    for (int i = 0; i < 6 && QApplication::focusWidget() != ok; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), ok);
 }
 
 QTEST_MAIN(TstPrestixLisible)

@@ -1,0 +1,79 @@
+#!/bin/sh
+# A pupil's walk through the suite with the keyboard alone, under Xvfb and
+# openbox: xdotool sends key events only (never a mouse event). The pupil
+# ANNE (code abc) has the reading-friendly display. From the launcher's
+# identification to each program's end-of-work frame; a screenshot of
+# every step in the output folder.
+#   scripts/parcours-clavier.sh [build folder] [output folder]
+# Exit 77 (skipped) when Xvfb, openbox, xdotool or import is missing.
+set -eu
+racine=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "${1:-$racine/build}" && pwd)
+sortie=${2:-$(mktemp -d /tmp/parcours-clavier.XXXXXX)}
+mkdir -p "$sortie"
+for outil in Xvfb openbox xdotool import; do
+    command -v $outil >/dev/null 2>&1 || { echo "$outil absent : parcours sauté"; exit 77; }
+done
+
+classe=$(mktemp -d /tmp/parcours-classe.XXXXXX)
+cmake --install "$build" --prefix "$classe" >/dev/null
+cd "$classe"
+printf 'ANNE\r\nabc\r\n' > listelv.res
+: > ANNE.res
+printf 'ANNE\r\n1\r\n1\r\n1\r\n' > affichage.gen
+# No voice in the walk-through: the read-aloud is off.
+printf 'tremplin\r\n0\r\ngraphelo\r\n0\r\nlexo\r\n0\r\nprestix\r\n0\r\ndebit\r\n140\r\n' > parole.gen
+
+ecran=$((90 + $$ % 9))
+export DISPLAY=:$ecran
+Xvfb :$ecran -screen 0 1280x960x24 >"$sortie/xvfb.log" 2>&1 &
+xvfb=$!
+sleep 1
+openbox >"$sortie/openbox.log" 2>&1 &
+wm=$!
+programmes=""
+fin() {
+    for p in $programmes; do kill "$p" 2>/dev/null || true; done
+    kill $wm $xvfb 2>/dev/null || true
+    rm -rf "$classe"
+}
+trap fin EXIT
+
+etape=0
+echec() { echo "ECHEC : $*" | tee -a "$sortie/parcours.txt"; capture echec; exit 1; }
+capture() {
+    etape=$((etape + 1))
+    import -window root "$sortie/$(printf %02d $etape)-$1.png"
+}
+# Waits for a visible window whose title holds $1 (15 s), and lets it draw.
+attend() {
+    i=0
+    until xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; do
+        i=$((i + 1))
+        [ $i -le 60 ] || echec "pas de fenêtre « $1 »"
+        sleep 0.25
+    done
+    sleep 1.5
+}
+touches() { for t in "$@"; do xdotool key --delay 120 "$t"; sleep 0.3; done; }
+ecrit() { xdotool type --delay 120 "$1"; sleep 0.3; }
+note() { echo "$*" | tee -a "$sortie/parcours.txt"; }
+# Starts a program of the class folder, as the launcher does.
+lance() {
+    "./$1" >>"$sortie/programmes.log" 2>&1 &
+    programmes="$programmes $!"
+}
+
+# The launcher: greeting, identification from the list, the code, the
+# choice page (its first program has the focus).
+lance tremplin
+attend "Accueil"
+capture accueil
+touches space
+attend "Identification"
+touches shift+Tab Return
+ecrit abc
+touches Return
+attend "Choix du travail"
+capture choix
+note "lanceur : identification et choix au clavier"
