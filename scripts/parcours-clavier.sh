@@ -24,7 +24,9 @@ printf 'ANNE\r\n1\r\n1\r\n1\r\n' > affichage.gen
 # No voice in the walk-through: the read-aloud is off.
 printf 'tremplin\r\n0\r\ngraphelo\r\n0\r\nlexo\r\n0\r\nprestix\r\n0\r\ndebit\r\n140\r\n' > parole.gen
 
-ecran=$((90 + $$ % 9))
+# The first free display from :90.
+ecran=90
+while [ -e /tmp/.X11-unix/X$ecran ] || [ -e /tmp/.X$ecran-lock ]; do ecran=$((ecran + 1)); done
 export DISPLAY=:$ecran
 Xvfb :$ecran -screen 0 1280x960x24 >"$sortie/xvfb.log" 2>&1 &
 xvfb=$!
@@ -77,3 +79,60 @@ touches Return
 attend "Choix du travail"
 capture choix
 note "lanceur : identification et choix au clavier"
+
+# BAHUTEX (slot 13 of the catalogue: twelve Tabs from GRAPHELO): the
+# welcome page, the presentation, a game with one answer, given up from the
+# keyboard (Tab to "Abandon", Space), its results and the end-of-work frame,
+# whose second button goes back to the launcher's choice page.
+touches Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab
+capture choix-bahutex
+touches Return
+attend "Bahutex - 1 - Accueil"
+capture bahutex-accueil
+touches Return
+attend "Bahutex - 2"
+capture bahutex-presentation
+touches space
+attend "bahutex - 3"
+ecrit 5
+touches Return
+capture bahutex-jeu
+touches Tab
+capture bahutex-abandon
+touches space
+attend "BAHUTEX - R"
+capture bahutex-resultats
+touches Tab
+capture bahutex-fin
+touches space
+attend "Choix du travail"
+note "bahutex : accueil, présentation, partie, abandon, résultats, fin de travail au clavier"
+
+# PRESTIX (slot 14): the grid by the arrows, Enter, Tab to "Opération OK",
+# a series started, one answer, ABANDON by Tab and its question answered
+# "Oui" (Tab from "Non", the default), back on the grid.
+touches Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab
+touches Return
+attend "PRESTIX - 1 - Accueil"
+capture prestix-accueil
+touches Return
+attend "PRESTIX - 2"
+touches Right Down Return
+capture prestix-choix
+touches Tab Tab
+capture prestix-ok
+touches space
+attend "PRESTIX - 3"
+sleep 2
+ecrit 7
+touches Return
+capture prestix-serie
+touches Tab
+capture prestix-abandon
+touches space
+sleep 1
+capture prestix-question
+touches Tab space
+attend "PRESTIX - 2"
+capture prestix-retour
+note "prestix : grille, série, abandon au clavier"

@@ -38,11 +38,35 @@ bool texteRiche(const QLabel *l)
            || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()));
 }
 
+// The height of a label left visible by the controls laid over it (a
+// control built after it, so drawn above it, that starts below its top).
+int hauteurLibre(const QLabel *l)
+{
+    int hauteur = l->height();
+    const QWidget *parent = l->parentWidget();
+    if (!parent)
+        return hauteur;
+    bool apres = false;
+    for (const QObject *o : parent->children()) {
+        if (o == l) {
+            apres = true;
+            continue;
+        }
+        const auto *w = qobject_cast<const QWidget *>(o);
+        if (!apres || !w || w->isWindow() || !w->isVisibleTo(parent) || !w->geometry().intersects(l->geometry()))
+            continue;
+        if (w->y() > l->y())
+            hauteur = qMin(hauteur, w->y() - l->y());
+    }
+    return hauteur;
+}
+
 bool etiquetteTient(const QLabel *l, const QFont &f)
 {
     if (qobject_cast<const echelle::EtiquetteTitre *>(l) || l->text().isEmpty() || !l->pixmap().isNull())
         return true;
-    const QRect place = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+    QRect place = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+    place.setBottom(qMin(place.bottom(), hauteurLibre(l) - 1 - l->margin()));
     if (texteRiche(l)) {
         QTextDocument doc;
         doc.setDocumentMargin(0);

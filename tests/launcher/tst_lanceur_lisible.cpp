@@ -25,6 +25,7 @@ class TstLanceurLisible : public QObject {
 private slots:
     void pageDeLEnseignantAuClavier();
     void menusDeLaZoneProtegee();
+    void identificationAuClavier();
     void choixAuClavier();
     void pageChoixLisible_data();
     void pageChoixLisible();
@@ -75,6 +76,34 @@ void TstLanceurLisible::menusDeLaZoneProtegee()
         QCOMPARE(a->text(), QStringLiteral("&Affichage adapté à la lecture..."));
         QVERIFY(!a->isEnabled());
     }
+}
+
+// From the greeting to the choice page by keyboard alone: Space on the
+// greeting button, Shift+Tab from the name box to the list, Enter on the
+// name the keyboard is on (no arrow pressed), the code, Enter.
+void TstLanceurLisible::identificationAuClavier()
+{
+    Lanceur inst;
+    inst.ecritValeurs("listelv.res", {"ANNE", "abc"});
+    inst.ecritValeurs("depart.fic", {"1", "lexo", "1"});
+    lanceur::demarreLanceur();
+    QWidget *accueil = pageVisible("depart1");
+    QVERIFY(accueil);
+    QVERIFY(QTest::qWaitForWindowActive(accueil));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QWidget *identification = pageVisible("depart2");
+    QVERIFY(identification);
+    QVERIFY(QTest::qWaitForWindowActive(identification));
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("txtNom"));
+    for (int i = 0; i < 4 && QApplication::focusWidget()->objectName() != QLatin1String("lstDesEleves"); ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("lstDesEleves"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("txtEcrisCode2"));
+    QTest::keyClicks(QApplication::focusWidget(), "abc");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_VERIFY(pageVisible("depart3"));
+    QCOMPARE(lanceur::etat().NomElv, QStringLiteral("ANNE"));
 }
 
 // The choice page by keyboard alone: the first program has the focus,

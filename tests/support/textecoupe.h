@@ -18,11 +18,28 @@
 
 namespace tests {
 
+// The controls drawn over a label (built after it) hide what lies below
+// their top edge.
+inline int hauteurVisible(const QLabel *l)
+{
+    int hauteur = l->height();
+    bool apres = false;
+    for (const QObject *o : l->parentWidget()->children()) {
+        apres = apres || o == l;
+        const auto *w = qobject_cast<const QWidget *>(o);
+        if (apres && w && w != l && !w->isWindow() && w->isVisibleTo(l->parentWidget())
+            && w->geometry().intersects(l->geometry()) && w->y() > l->y())
+            hauteur = qMin(hauteur, w->y() - l->y());
+    }
+    return hauteur;
+}
+
 inline bool etiquetteCoupee(const QLabel *l)
 {
     if (l->text().isEmpty() || !l->pixmap().isNull() || l->inherits("cadre::echelle::EtiquetteTitre"))
         return false;
-    const QRect place = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+    QRect place = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+    place.setBottom(qMin(place.bottom(), hauteurVisible(l) - 1 - l->margin()));
     QSize s;
     if (l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()))) {
         QTextDocument doc;
