@@ -33,6 +33,7 @@ xvfb=$!
 sleep 1
 openbox >"$sortie/openbox.log" 2>&1 &
 wm=$!
+sleep 3
 programmes=""
 fin() {
     for p in $programmes; do kill "$p" 2>/dev/null || true; done
@@ -47,15 +48,23 @@ capture() {
     etape=$((etape + 1))
     import -window root "$sortie/$(printf %02d $etape)-$1.png"
 }
-# Waits for a visible window whose title holds $1 (15 s), and lets it draw.
+# Waits for a visible window whose title holds $1 (40 s), and lets it draw.
 attend() {
     i=0
     until xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; do
         i=$((i + 1))
-        [ $i -le 60 ] || echec "pas de fenêtre « $1 »"
+        [ $i -le 160 ] || echec "pas de fenêtre « $1 »"
         sleep 0.25
     done
     sleep 1.5
+    # A window that the window manager left inactive is activated by a
+    # request to it (no input event); said in the log.
+    f=$(xdotool search --onlyvisible --name "$1" | tail -1)
+    if [ "$(xdotool getactivewindow 2>/dev/null || true)" != "$f" ]; then
+        note "fenêtre « $1 » inactive à l'ouverture : activée"
+        xdotool windowactivate --sync "$f" >/dev/null 2>&1 || true
+        sleep 0.5
+    fi
 }
 touches() { for t in "$@"; do xdotool key --delay 120 "$t"; sleep 0.3; done; }
 ecrit() { xdotool type --delay 120 "$1"; sleep 0.3; }
@@ -108,7 +117,8 @@ touches space
 attend "Choix du travail"
 note "bahutex : accueil, présentation, partie, abandon, résultats, fin de travail au clavier"
 
-# PRESTIX (slot 14): the grid by the arrows, Enter, Tab to "Opération OK",
+# PRESTIX (slot 14): the grid by the arrows, Enter (the focus goes on to
+# "Opération OK"), Space,
 # a series started, one answer, ABANDON by Tab and its question answered
 # "Oui" (Tab from "Non", the default), back on the grid.
 touches Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab
@@ -117,10 +127,10 @@ attend "PRESTIX - 1 - Accueil"
 capture prestix-accueil
 touches Return
 attend "PRESTIX - 2"
-touches Right Down Return
+touches Right Down
+capture prestix-grille
+touches Return
 capture prestix-choix
-touches Tab Tab
-capture prestix-ok
 touches space
 attend "PRESTIX - 3"
 sleep 2
@@ -136,3 +146,45 @@ touches Tab space
 attend "PRESTIX - 2"
 capture prestix-retour
 note "prestix : grille, série, abandon au clavier"
+
+# The rest starts each program as the launcher does; the one on screen is
+# ended by its window's process number.
+ferme() {
+    p=$(xdotool search --onlyvisible --name "$1" getwindowpid 2>/dev/null | head -1)
+    [ -n "$p" ] && kill "$p" 2>/dev/null || true
+    sleep 1
+}
+ferme "PRESTIX"
+printf 'ANNE\r\nabc\r\n0\r\n' > "$(ls -d postes/*/ | head -1)elvactif.res"
+
+# LEXO: the theme list (Enter on the first theme), "THEME CHOISI" (Enter),
+# the presentation, Tab to "Clique ici pour continuer." and Space.
+lance lexo
+attend "LEXO 1 - Accueil"
+capture lexo-accueil
+touches Return
+sleep 1
+capture lexo-themes
+touches Return
+attend "THEME CHOISI"
+touches Return
+attend "LEXO 2"
+capture lexo-presentation
+touches Tab
+capture lexo-suite
+touches space
+sleep 1
+capture lexo-question
+note "lexo : thème choisi, présentation au clavier"
+ferme "LEXO"
+
+# GRAPHELO: the welcome page, the choice of a text.
+lance graphelo
+attend "GRAPHELOTES - 1 - Accueil"
+capture graphelo-accueil
+touches Return
+attend "GRAPHELOTES - 2"
+capture graphelo-choix
+note "graphelo : accueil, choix du texte"
+ferme "GRAPHELOTES"
+note "parcours terminé"

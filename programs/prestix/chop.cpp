@@ -122,6 +122,9 @@ void ChOp::picGrille_Click(int numero)
         return;
     picGrille->selectionne(numero);
     cmdChoixOk->setEnabled(true);
+    // The keyboard goes on to "Opération OK" (Space starts the series).
+    if (picGrille->hasFocus())
+        cmdChoixOk->setFocus();
     PrecisionOp(numero);
 }
 

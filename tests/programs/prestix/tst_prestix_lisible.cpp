@@ -128,8 +128,8 @@ void TstPrestixLisible::abandonAuClavier()
 }
 
 // The grid by keyboard: it has the focus, the arrows move its cursor and
-// tell the operation, Enter chooses it; "Opération OK" is then reached by
-// Tab.
+// tell the operation, Enter chooses it and hands the focus to
+// "Opération OK".
 void TstPrestixLisible::grilleAuClavier()
 {
     tests::Installation inst;
@@ -154,8 +154,6 @@ void TstPrestixLisible::grilleAuClavier()
     QCOMPARE(grille->selection(), 28);
     auto *ok = choix.findChild<QPushButton *>("cmdChoixOk");
     QVERIFY(ok->isEnabled());
-    for (int i = 0; i < 6 && QApplication::focusWidget() != ok; ++i)
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), ok);
 }
 
