@@ -140,6 +140,8 @@ void Lexo2::question()
     cadre::echelle::policeListe(m_qcm);
     m_qcm->show();
     m_qcm->setEnabled(true);
+    // The keyboard answers in the list (arrows, Enter).
+    m_qcm->setFocus();
 }
 
 void Lexo2::lstQcm1_Click(int ligne)

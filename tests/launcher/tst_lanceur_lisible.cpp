@@ -83,7 +83,7 @@ void TstLanceurLisible::menusDeLaZoneProtegee()
 // name the keyboard is on (no arrow pressed), the code, Enter.
 void TstLanceurLisible::identificationAuClavier()
 {
-    Lanceur inst;
+    Lanceur inst("c:", {"ANNE", "x", "0"});
     inst.ecritValeurs("listelv.res", {"ANNE", "abc"});
     inst.ecritValeurs("depart.fic", {"1", "lexo", "1"});
     lanceur::demarreLanceur();
