@@ -185,6 +185,20 @@ capture graphelo-accueil
 touches Return
 attend "GRAPHELOTES - 2"
 capture graphelo-choix
-note "graphelo : accueil, choix du texte"
+# Level 1 (Enter), its first text (Enter), the confirmation (Enter).
+touches Return
+sleep 1
+capture graphelo-textes
+touches Return
+sleep 1
+capture graphelo-texte
+touches Return
+sleep 3
+capture graphelo-suite
+if xdotool search --onlyvisible --name "GRAPHELOTES - 3" >/dev/null 2>&1; then
+    note "graphelo : niveau, texte et page de travail atteints au clavier"
+else
+    note "graphelo : page de travail pas atteinte par Entrée (voir la capture graphelo-suite)"
+fi
 ferme "GRAPHELOTES"
 note "parcours terminé"
