@@ -25,6 +25,8 @@ BoutonMultiligne *boutonMultiligne(QWidget *parent, const QString &nom, const QS
 {
     auto *b = new BoutonMultiligne(texte, parent);
     b->setObjectName(nom);
+    // Its caption wraps: the reading-friendly display fits it so.
+    b->setProperty("cadre_multiligne", true);
     cadre::echelle::place(b, gauche, haut, largeur, hauteur);
     return b;
 }

@@ -1,5 +1,6 @@
 #include "depart1.h"
 
+#include "affichage.h"
 #include "controles.h"
 #include "disquette.h"
 #include "echelle.h"
@@ -98,6 +99,7 @@ void Depart1::construitMenus()
     ajouteItem(m_mnuResHD, "mnuEffElvHD", QStringLiteral("E&ffacer un élève de la liste..."), false);
     ajouteItem(m_mnuResHD, "mnuRazHD", QStringLiteral("Remise à &zéro des résultats..."), false);
     ajouteItem(m_mnuResHD, "mnuParoleHD", QStringLiteral("Lecture à &voix haute..."), false);
+    ajouteItem(m_mnuResHD, "mnuAffichageHD", QStringLiteral("&Affichage adapté à la lecture..."), false);
     ajouteItem(m_mnuResHD, "mnuDesInstal", QStringLiteral("&Désinstallation"), false);
     ajouteItem(m_mnuResHD, "mnuBasculeD", QStringLiteral("&Basculer les résultats sur disquette individuelle"), false);
 
@@ -110,6 +112,7 @@ void Depart1::construitMenus()
     ajouteItem(m_mnuResD, "mnuChangeCodEnseignD", QStringLiteral("C&hanger le code secret de l'enseignant..."), false);
     ajouteItem(m_mnuResD, "mnuRazD", QStringLiteral("Remettre à &zéro la disquette..."), false);
     ajouteItem(m_mnuResD, "mnuParoleD", QStringLiteral("Lecture à &voix haute..."), false);
+    ajouteItem(m_mnuResD, "mnuAffichageD", QStringLiteral("&Affichage adapté à la lecture..."), false);
     ajouteItem(m_mnuResD, "mnuBasculeHD", QStringLiteral("&Basculer les résultats sur le disque dur"), false);
 
     m_mnuSignificationLog = barre->addMenu(QStringLiteral("&Précisions sur les logiciels..."));
@@ -154,6 +157,8 @@ QString litInstallation()
 
 Depart1::Chargement Depart1::charge()
 {
+    // No pupil is at work on the welcome page: the ordinary display.
+    cadre::affichage::definitCourant({});
     echelle::redimensionne(this, 1);
     m_facteurs = echelle::facteurs();
     m_fichierManquant = litInstallation();

@@ -82,6 +82,7 @@ Depart2::Depart2(QWidget *parent) : QWidget(parent)
     m_lblConsigne1->hide();
 
     m_lstDesEleves = controles::liste(this, QStringLiteral("lstDesEleves"), 360, 1440, 3735, 4740);
+    m_lstDesEleves->setAccessibleName(QStringLiteral("Liste des élèves"));
     m_lstDesEleves->hide();
     m_lstDesEleves->installEventFilter(this);
     connect(m_lstDesEleves, &QListWidget::itemDoubleClicked, this, &Depart2::lstDesEleves_DblClick);
@@ -91,6 +92,7 @@ Depart2::Depart2(QWidget *parent) : QWidget(parent)
                                      3855, 1095);
     m_fraCadreNom->hide();
     m_txtNom = controles::zoneTexte(m_fraCadreNom, QStringLiteral("txtNom"), 960, 360, 1935, 375);
+    m_txtNom->setAccessibleName(QStringLiteral("Ton nom"));
     m_txtNom->setAlignment(Qt::AlignCenter);
     m_txtNom->setMaxLength(16);
     m_txtNom->installEventFilter(this);
@@ -104,6 +106,7 @@ Depart2::Depart2(QWidget *parent) : QWidget(parent)
     m_lblBonjourMachin->hide();
 
     m_txtEcrisCode2 = controles::zoneTexte(this, QStringLiteral("txtEcrisCode2"), 5040, 3840, 2055, 360);
+    m_txtEcrisCode2->setAccessibleName(QStringLiteral("Ton code secret"));
     m_txtEcrisCode2->setEchoMode(QLineEdit::Password);
     m_txtEcrisCode2->setMaxLength(16);
     echelle::police(m_txtEcrisCode2, QStringLiteral("MS Sans Serif"), 9.75, true);
@@ -111,6 +114,7 @@ Depart2::Depart2(QWidget *parent) : QWidget(parent)
     m_txtEcrisCode2->installEventFilter(this);
 
     m_txtEcrisCode = controles::zoneTexte(this, QStringLiteral("txtEcrisCode"), 5040, 4080, 2055, 285);
+    m_txtEcrisCode->setAccessibleName(QStringLiteral("Ton code secret"));
     m_txtEcrisCode->setMaxLength(16);
     m_txtEcrisCode->hide();
     m_txtEcrisCode->installEventFilter(this);
@@ -247,6 +251,10 @@ bool Depart2::eventFilter(QObject *o, QEvent *e)
 bool Depart2::lstDesEleves_KeyPress(QKeyEvent *k)
 {
     if (estEntree(k)) {
+        // The name the keyboard is on (reached by Tab, not yet selected
+        // by an arrow) is the one chosen.
+        if (QListWidgetItem *courant = m_lstDesEleves->currentItem())
+            courant->setSelected(true);
         lstDesEleves_DblClick();
         return true;
     }

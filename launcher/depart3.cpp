@@ -1,5 +1,6 @@
 #include "depart3.h"
 
+#include "affichage.h"
 #include "boutonmultiligne.h"
 #include "classe.h"
 #include "controles.h"
@@ -11,6 +12,7 @@
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegularExpression>
@@ -117,6 +119,8 @@ void ImageExercice::montre(const QString &programme, const QPixmap &image)
     m_image = image;
     setCursor(programme.isEmpty() ? Qt::ArrowCursor : Qt::PointingHandCursor);
     setToolTip(programme);
+    setFocusPolicy(programme.isEmpty() ? Qt::NoFocus : Qt::StrongFocus);
+    setAccessibleName(programme.isEmpty() ? QString() : programme.toUpper());
     update();
 }
 
@@ -146,6 +150,35 @@ void ImageExercice::paintEvent(QPaintEvent *)
         p.drawLine(QLineF(0, 0, l, h));
         p.drawLine(QLineF(0, h, l, 0));
     }
+    if (hasFocus()) {
+        // The focus seen from afar: a thick frame, black inside yellow.
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(0xFF, 0xFF, 0x00), 4));
+        p.drawRect(QRectF(rect()).adjusted(2, 2, -2, -2));
+        p.setPen(QPen(QColor(0x00, 0x00, 0x00), 2));
+        p.drawRect(QRectF(rect()).adjusted(5, 5, -5, -5));
+    }
+}
+
+void ImageExercice::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Space) {
+        emit clique();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void ImageExercice::focusInEvent(QFocusEvent *e)
+{
+    QWidget::focusInEvent(e);
+    update();
+}
+
+void ImageExercice::focusOutEvent(QFocusEvent *e)
+{
+    QWidget::focusOutEvent(e);
+    update();
 }
 
 void ImageExercice::mouseReleaseEvent(QMouseEvent *e)
@@ -204,6 +237,8 @@ Depart3::Depart3(QWidget *parent) : QWidget(parent)
 
 void Depart3::charge()
 {
+    // From here on the identified pupil's display.
+    cadre::affichage::chargePourEleve(etat().NomElv);
     echelle::redimensionne(this, 1);
     m_catalogue = litCatalogue();
 
@@ -230,6 +265,13 @@ void Depart3::charge()
             image.load(cadre::classe::cheminLecture(nomIcone(nom)));
         c->montre(nom, image);
         c->show();
+    }
+    // The keyboard starts on the first program (Tab goes on to the others).
+    for (ImageExercice *c : std::as_const(m_picExer)) {
+        if (c->focusPolicy() != Qt::NoFocus) {
+            c->setFocus();
+            break;
+        }
     }
 
     if (!m_catalogue.probleme.isEmpty() && !etat().CatalogueSignale) {

@@ -85,6 +85,7 @@ Desinsta::Desinsta(QWidget *accueil)
     cadre::echelle::police(fraDesInstal, QStringLiteral("MS Sans Serif"), 8.25);
     fraDesInstal->hide();
     txtCodeDesInstal = zoneTexte(fraDesInstal, QStringLiteral("txtCodeDesInstal"), 1200, 360, 4455, 495);
+    txtCodeDesInstal->setAccessibleName(QStringLiteral("Code de désinstallation"));
     // The code is the teacher code twice: it is not shown on screen.
     txtCodeDesInstal->setEchoMode(QLineEdit::Password);
     txtCodeDesInstal->setText(QStringLiteral(" "));
@@ -94,6 +95,7 @@ Desinsta::Desinsta(QWidget *accueil)
     connect(cmdAnnuleDesInstal, &QPushButton::clicked, this, &Desinsta::cmdAnnuleDesInstal_Click);
 
     lstFichiers = liste(this, QStringLiteral("lstFichiers"), 480, 2880, 3015, 1035);
+    lstFichiers->setAccessibleName(QStringLiteral("Fichiers de l'installation"));
     lstFichiers->hide();
 
     cmdRetour = bouton(this, QStringLiteral("cmdRetour"), QStringLiteral("RETOUR"), 0, 5760, 1575, 735);

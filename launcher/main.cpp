@@ -2,6 +2,7 @@
 
 #include "classe_message.h"
 #include "echelle.h"
+#include "focusvisible.h"
 #include "traductions.h"
 
 #include <QApplication>
@@ -36,6 +37,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     cadre::chargeTraductionsQt();
     cadre::installeSubstitutionsPolices();
+    cadre::installeFocusVisible();
     // Work in the class folder (laid out on first start).
     if (!cadre::classe::entreDansClasse())
         return 1;

@@ -12,6 +12,7 @@
 #include "plateforme.h"
 #include "enregistrements.h"
 
+#include "pageaffichage.h"
 #include "pageparole.h"
 #include "touches.h"
 
@@ -39,14 +40,14 @@ QStringList itemsEnseignantHD()
     return {QStringLiteral("mnuVerrouHD"),  QStringLiteral("mnuResElvHD"), QStringLiteral("mnuResExerHD"),
             QStringLiteral("mnuLireCodSHD"), QStringLiteral("mnuChangeCodEnseignHD"), QStringLiteral("mnuEffElvHD"),
             QStringLiteral("mnuRazHD"),     QStringLiteral("mnuDesInstal"), QStringLiteral("mnuBasculeD"),
-            QStringLiteral("mnuParoleHD")};
+            QStringLiteral("mnuParoleHD"), QStringLiteral("mnuAffichageHD")};
 }
 
 QStringList itemsEnseignantD()
 {
     return {QStringLiteral("mnuVerrouD"), QStringLiteral("mnuLireResD"), QStringLiteral("mnuLireCodSElv"),
             QStringLiteral("mnuChangeCodEnseignD"), QStringLiteral("mnuRazD"), QStringLiteral("mnuBasculeHD"),
-            QStringLiteral("mnuParoleD")};
+            QStringLiteral("mnuParoleD"), QStringLiteral("mnuAffichageD")};
 }
 
 int basculeStockage(int modeDisq)
@@ -92,6 +93,7 @@ void ZoneEnseignant::construitControles()
     cadre::echelle::police(fraEcritCode, QStringLiteral("MS Sans Serif"), 8.25);
     fraEcritCode->hide();
     txtEcritCode = zoneTexte(fraEcritCode, QStringLiteral("txtEcritCode"), 1200, 360, 1695, 375);
+    txtEcritCode->setAccessibleName(QStringLiteral("Code de l'enseignant"));
     txtEcritCode->setEchoMode(QLineEdit::Password);
     // One "*" for each character typed.
     txtEcritCode->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
@@ -102,6 +104,7 @@ void ZoneEnseignant::construitControles()
     cadre::echelle::police(FraNewCode, QStringLiteral("MS Sans Serif"), 8.25);
     FraNewCode->hide();
     txtNewCode = zoneTexte(FraNewCode, QStringLiteral("txtNewCode"), 1320, 360, 2055, 375);
+    txtNewCode->setAccessibleName(QStringLiteral("Nouveau code de l'enseignant"));
     txtNewCode->installEventFilter(this);
     cmdNewCodeOk = bouton(FraNewCode, QStringLiteral("cmdNewCodeOk"), QStringLiteral("OK"), 1920, 240, 855, 495);
     cmdNewCodeOk->hide();
@@ -116,11 +119,13 @@ void ZoneEnseignant::construitControles()
     lblEnTete->hide();
 
     lstLireCodSHD = liste(z, QStringLiteral("lstLireCodSHD"), 0, 240, 375, 255);
+    lstLireCodSHD->setAccessibleName(QStringLiteral("Codes secrets des élèves"));
     lstLireCodSHD->hide();
     m_vueLireCodSHD = lstLireCodSHD->viewport();
     m_vueLireCodSHD->installEventFilter(this);
 
     lstListElv = liste(z, QStringLiteral("lstListElv"), 480, 240, 375, 255);
+    lstListElv->setAccessibleName(QStringLiteral("Élèves à effacer"));
     lstListElv->hide();
     connect(lstListElv, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem *it) { lstListElv_DblClick(lstListElv->row(it)); });
@@ -165,6 +170,8 @@ void ZoneEnseignant::connecteMenus()
     relie("mnuBasculeHD", &ZoneEnseignant::mnuBasculeHD_Click);
     relie("mnuParoleHD", &ZoneEnseignant::mnuParole_Click);
     relie("mnuParoleD", &ZoneEnseignant::mnuParole_Click);
+    relie("mnuAffichageHD", &ZoneEnseignant::mnuAffichage_Click);
+    relie("mnuAffichageD", &ZoneEnseignant::mnuAffichage_Click);
     relie("mnuDesInstal", &ZoneEnseignant::mnuDesInstal_Click);
     // The results window, by pupil, by exercise or from a pupil's floppy.
     const struct {
@@ -284,6 +291,12 @@ void ZoneEnseignant::mnuVerrouD_Click()
 void ZoneEnseignant::mnuParole_Click()
 {
     PageParole page(m_page);
+    page.exec();
+}
+
+void ZoneEnseignant::mnuAffichage_Click()
+{
+    PageAffichage page(m_page);
     page.exec();
 }
 

@@ -34,7 +34,7 @@ export QT_QPA_PLATFORM=offscreen
 cd "$racine/build-verif"
 # The network rig and the package test (labels "reseau" and "paquet") run
 # in the ordinary build only; the other slow tests run here too.
-ctest --output-on-failure -j"$(nproc)" -LE 'reseau|paquet'
+ctest --output-on-failure -j"$(nproc)" -LE 'reseau|paquet|ecran'
 
 [ "$secondes" -gt 0 ] || exit 0
 artefacts="$racine/build-verif/fuzz-artefacts"

@@ -43,6 +43,9 @@ void CadreFinTravail::showEvent(QShowEvent *e)
         propre.setResolveMask(QFont::AllPropertiesResolved);
         b->setFont(propre);
     }
+    // The keyboard is ready on the first choice.
+    if (auto *premier = findChild<QPushButton *>(QStringLiteral("cmdAutrTxt")))
+        premier->setFocus();
     const echelle::Facteurs &f = echelle::facteurs();
     QFont titre = font();
     titre.setBold(true);

@@ -6,6 +6,7 @@
 #include "classe_message.h"
 #include "coquille.h"
 #include "echelle.h"
+#include "focusvisible.h"
 #include "traductions.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@ inline int demarreProgramme(int argc, char *argv[], void (*installeNavigation)()
     // frame), not when pages are swapped.
     QApplication::setQuitOnLastWindowClosed(false);
     installeSubstitutionsPolices();
+    installeFocusVisible();
     // Work in the class folder (laid out on first start).
     if (!classe::entreDansClasse())
         return 1;

@@ -1,6 +1,8 @@
 #include "echelle.h"
 
 #include "plateforme.h"
+#include "affichage.h"
+#include "platform.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -182,17 +184,18 @@ void redimensionne(QWidget *page, int polices)
     facteurs() = f;
     // The page itself fills the screen.
     page->resize(ecran);
-    if (f.horizontal == 1.0 && f.vertical == 1.0)
-        return;
-    parcourt(page, polices, f);
+    if (f.horizontal != 1.0 || f.vertical != 1.0)
+        parcourt(page, polices, f);
+    // The pupil's reading-friendly display, over the fitted fonts.
+    affichage::applique(page);
 }
 
 void redimensionneControle(QWidget *w, int polices)
 {
     const Facteurs &f = facteurs();
-    if (f.horizontal == 1.0 && f.vertical == 1.0)
-        return;
-    ajuste(w, polices, f);
+    if (f.horizontal != 1.0 || f.vertical != 1.0)
+        ajuste(w, polices, f);
+    affichage::applique(w);
 }
 } // namespace echelle
 
@@ -247,6 +250,7 @@ void couleurs(QWidget *w, const QColor &fond, const QColor &texte)
         p.setColor(QPalette::Text, texte);
         p.setColor(QPalette::ButtonText, texte);
     }
+    affichage::corrigeCouleurs(w, p);
     w->setPalette(p);
 }
 }

@@ -38,6 +38,7 @@ Bahu2::Bahu2(QWidget *parent) : QWidget(parent)
     cadre::echelle::police(m_choix, QStringLiteral("MS Sans Serif"), 9.75);
 
     m_liste = liste(this, QStringLiteral("lstChoixNiv"), 6480, 3120, 1695, 300);
+    m_liste->setAccessibleName(QStringLiteral("Choix du niveau"));
     cadre::echelle::police(m_liste, QStringLiteral("MS Sans Serif"), 9.75);
     m_liste->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_liste->hide();

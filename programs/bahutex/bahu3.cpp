@@ -93,6 +93,7 @@ void Bahu3::construit()
     fraRep->hide();
     lblRep = etiquette(fraRep, QStringLiteral("lblRep"), 120, 240, 4455, 855, 9.75);
     txtRep = zoneTexte(fraRep, QStringLiteral("txtRep"), 1680, 1080, 1335, 675);
+    txtRep->setAccessibleName(QStringLiteral("Ta réponse"));
     txtRep->setText(QStringLiteral(" "));
     txtRep->setAlignment(Qt::AlignCenter);
     txtRep->setMaxLength(9);
@@ -214,6 +215,9 @@ bool Bahu3::eventFilter(QObject *objet, QEvent *evenement)
             return txtRep_KeyPress(QChar(13));
         if (k->key() == Qt::Key_Backspace)
             return txtRep_KeyPress(QChar(8));
+        // Tab leads on to the buttons (the keyboard's way to "Abandon").
+        if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab)
+            return false;
         // Keys that give no character (arrows, Delete) keep their use.
         if (k->text().isEmpty())
             return false;

@@ -27,6 +27,7 @@ Graphelo2::Graphelo2(QWidget *parent) : QWidget(parent)
     auto *niveau = cadre::controles::cadre(this, QStringLiteral("fraNiveau"), QStringLiteral("Choisis ton niveau de travail"), 600, 120, 2295, 2175);
     cadre::couleurs(niveau, QColor(0xFF, 0xFF, 0x00), QColor(0x00, 0x00, 0xFF));
     m_niveaux = liste(niveau, QStringLiteral("lstNiveau"), 120, 480, 2055, 1500);
+    m_niveaux->setAccessibleName(QStringLiteral("Niveau des textes"));
     cadre::echelle::police(m_niveaux, QStringLiteral("MS Sans Serif"), 9.75);
     cadre::couleurs(m_niveaux, QColor(0xFF, 0xFF, 0xFF), QColor(0x00, 0x00, 0xFF));
 
@@ -35,6 +36,7 @@ Graphelo2::Graphelo2(QWidget *parent) : QWidget(parent)
     cadre::couleurs(m_choixTexte, QColor(0x00, 0xFF, 0xFF), QColor(0x00, 0x00, 0xFF));
     m_choixTexte->hide();
     m_textes = liste(m_choixTexte, QStringLiteral("lstChoixtexte"), 120, 480, 6015, 4860);
+    m_textes->setAccessibleName(QStringLiteral("Liste des textes"));
     cadre::echelle::police(m_textes, QStringLiteral("MS Sans Serif"), 9.75);
     cadre::couleurs(m_textes, QColor(0xFF, 0xFF, 0xFF), QColor(0x00, 0x00, 0xFF));
     // Three columns, filled from top to bottom.

@@ -210,9 +210,10 @@ void Graphelo3::AfficheQcm()
     for (const QString &c : choix)
         m_qcm->addItem(entreeQcm(c));
     // The list keeps its design place; a long list is raised so that it
-    // stays on the page.
+    // ends above the "Écouter" button (6780).
+    const int bas = 6780 - 60;
     const int hauteur = 240 * (int(choix.size()) + 1);
-    cadre::echelle::place(m_qcm, 840, qMin(4680, 7200 - hauteur - 60), 2655, hauteur);
+    cadre::echelle::place(m_qcm, 840, qMin(4680, bas - hauteur), 2655, hauteur);
     cadre::echelle::policeListe(m_qcm);
     m_qcm->setCurrentRow(-1);
     m_qcm->clearSelection();
@@ -276,37 +277,6 @@ void Graphelo3::finChoix()
     m_versUsage->show();
     m_versUsage->raise();
     m_courant = 0;
-}
-
-bool Graphelo3::eventFilter(QObject *o, QEvent *e)
-{
-    if (o == m_qcm && e->type() == QEvent::KeyPress) {
-        auto *k = static_cast<QKeyEvent *>(e);
-        if (cadre::estEntree(k->key())) {
-            AnalyseChoix();
-            return true;
-        }
-        // Typed characters would move the selection: they are discarded.
-        return !k->text().isEmpty() && k->text().at(0).isPrint();
-    }
-    const int index = m_usages.indexOf(qobject_cast<QLineEdit *>(o));
-    if (index >= 0) {
-        const bool courante = m_phaseUsage && index == m_courant && index < m_texte.mots.size();
-        switch (e->type()) {
-        case QEvent::KeyPress:
-            return courante ? toucheUsage(static_cast<QKeyEvent *>(e)) : true;
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-            // A click never moves the caret: letters are always added at
-            // the end; another word's box takes no click.
-            if (courante)
-                m_usages.at(index)->setFocus();
-            return true;
-        default:
-            break;
-        }
-    }
-    return QWidget::eventFilter(o, e);
 }
 
 void Graphelo3::AfficheScore()

@@ -18,6 +18,9 @@ QLineEdit *Graphelo3::creeBoite(QWidget *page, const QString &nom, int gauche, i
                  const QColor &texte)
 {
     QLineEdit *b = cadre::controles::zoneTexte(page, nom, gauche, haut, largeur, kHauteurRangee);
+    const QString numero = nom.section(QLatin1Char('_'), 1);
+    b->setAccessibleName(nom.startsWith(QLatin1String("txtTerm")) ? QStringLiteral("Mot entre crochets %1").arg(numero)
+                                                                   : QStringLiteral("Mot à récrire %1").arg(numero));
     b->setFrame(false);
     // The line edit keeps a small inner margin: taken back, so that its
     // letters fall on the columns of the text line.
@@ -100,6 +103,7 @@ void Graphelo3::construitConsignes()
     m_consigne2->hide();
 
     m_qcm = liste(this, QStringLiteral("lstQcm"), 840, 4680, 2655, 300);
+    m_qcm->setAccessibleName(QStringLiteral("Choix du mot qui convient"));
     cadre::couleurs(m_qcm, QColor(0xFF, 0xFF, 0xFF), QColor(0x00, 0x00, 0x00));
     cadre::echelle::police(m_qcm, QStringLiteral("Courier New"), 9.75);
     m_qcm->hide();

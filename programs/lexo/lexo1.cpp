@@ -164,6 +164,7 @@ Lexo1::Lexo1(QWidget *parent) : cadre::PageAccueil(parent)
                            QStringLiteral("Clique 2 fois sur le thème que tu veux faire."), 240, 240, 3135, 375);
     cadre::echelle::police(m_consigne, QStringLiteral("MS Sans Serif"), 8.25, true);
     m_liste = liste(client(), QStringLiteral("lstChoixThème"), 240, 600, 3135, 4155);
+    m_liste->setAccessibleName(QStringLiteral("Liste des thèmes"));
     cadre::echelle::police(m_liste, QStringLiteral("Courier New"), 7.5, true);
     m_liste->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(m_liste, &QListWidget::itemDoubleClicked, this, &Lexo1::lstChoixTheme_DblClick);

@@ -60,6 +60,7 @@ Lexo2::Lexo2()
     m_question = etiquette(this, QStringLiteral("lblQuestion"), QString(), 0, 3600, 7095, 495);
     cadre::echelle::police(m_question, QStringLiteral("MS Sans Serif"), 9.75, true);
     m_qcm = liste(this, QStringLiteral("lstQcm1"), 0, 4080, 5775, 300);
+    m_qcm->setAccessibleName(QStringLiteral("Choix de la réponse"));
     cadre::echelle::police(m_qcm, QStringLiteral("MS Sans Serif"), 8.25, true);
     connect(m_qcm, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { lstQcm1_Click(m_qcm->row(item)); });
     repondAuClavier(m_qcm, [this](QListWidgetItem *item) { lstQcm1_Click(m_qcm->row(item)); });
@@ -139,6 +140,8 @@ void Lexo2::question()
     cadre::echelle::policeListe(m_qcm);
     m_qcm->show();
     m_qcm->setEnabled(true);
+    // The keyboard answers in the list (arrows, Enter).
+    m_qcm->setFocus();
 }
 
 void Lexo2::lstQcm1_Click(int ligne)

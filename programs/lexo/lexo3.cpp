@@ -21,6 +21,7 @@ Lexo3::Lexo3()
     cadre::echelle::police(m_texte, QStringLiteral("MS Sans Serif"), 13.5, true);
     cadre::couleurs(m_texte, QColor(0xFF, 0xFF, 0xFF), QColor(0x00, 0x00, 0x80));
     m_choix = liste(this, QStringLiteral("lstChoixMot"), 120, 1560, 3015, 300);
+    m_choix->setAccessibleName(QStringLiteral("Liste des mots à choisir"));
     cadre::echelle::police(m_choix, QStringLiteral("MS Sans Serif"), 9.75, true);
     connect(m_choix, &QListWidget::itemClicked, this, [this](QListWidgetItem *i) { lstChoixMot_Click(i->text()); });
     repondAuClavier(m_choix, [this](QListWidgetItem *i) { lstChoixMot_Click(i->text()); });

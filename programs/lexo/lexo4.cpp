@@ -26,6 +26,7 @@ Lexo4::Lexo4()
     connect(m_aide, &QPushButton::clicked, this, &Lexo4::cmdAide_Click);
     // Wide enough for the longest word to write.
     m_saisie = zoneTexte(this, QStringLiteral("txtEntréeRep"), 240, 3960, 3255, 375);
+    m_saisie->setAccessibleName(QStringLiteral("Ta réponse"));
     cadre::echelle::police(m_saisie, QStringLiteral("MS Sans Serif"), 12, true);
     m_saisie->installEventFilter(this);
     auto *consigne = etiquette(this, QStringLiteral("lblConsigne1"),

@@ -29,9 +29,11 @@ Lexo5::Lexo5()
     cadre::echelle::police(m_mot, QStringLiteral("MS Sans Serif"), 13.5, true);
     cadre::couleurs(m_mot, QColor(), QColor(0xFF, 0x00, 0x00));
     m_gauche = liste(this, QStringLiteral("lstMotsGauche"), 480, 1800, 4095, 300);
+    m_gauche->setAccessibleName(QStringLiteral("Mots de gauche"));
     cadre::echelle::police(m_gauche, QStringLiteral("MS Sans Serif"), 9.75, true);
     m_gauche->setSelectionMode(QAbstractItemView::NoSelection);
     m_droite = liste(this, QStringLiteral("lstMotsDroite"), 4560, 1800, 4335, 300);
+    m_droite->setAccessibleName(QStringLiteral("Mots de droite"));
     cadre::echelle::police(m_droite, QStringLiteral("MS Sans Serif"), 9.75, true);
     cadre::couleurs(m_droite, QColor(0x00, 0x00, 0xFF), QColor(0xFF, 0xFF, 0xFF));
     connect(m_droite, &QListWidget::itemClicked, this, [this](QListWidgetItem *i) { lstMotsDroite_Click(i->text()); });

@@ -22,6 +22,7 @@ Lexo6::Lexo6()
         240, 9015, 1095);
     cadre::echelle::police(consigne, QStringLiteral("MS Sans Serif"), 12, true);
     m_groupes = liste(this, QStringLiteral("lstGroupesMots"), 240, 1680, 3975, 300);
+    m_groupes->setAccessibleName(QStringLiteral("Groupes de mots"));
     cadre::echelle::police(m_groupes, QStringLiteral("MS Sans Serif"), 9.75, true);
     connect(m_groupes, &QListWidget::itemClicked, this,
             [this](QListWidgetItem *i) { lstGroupesMots_Click(i->text()); });

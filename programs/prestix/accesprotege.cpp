@@ -29,6 +29,7 @@ AccesProtege::AccesProtege(cadre::PageAccueil *page, QAction *menu) : QObject(pa
     fraEcritCode->setAutoFillBackground(true);
     fraEcritCode->hide();
     txtEcritCode = cadre::controles::zoneTexte(fraEcritCode, QStringLiteral("txtEcritCode"), 1200, 360, 1695, 375);
+    txtEcritCode->setAccessibleName(QStringLiteral("Code de l'enseignant"));
     txtEcritCode->setEchoMode(QLineEdit::Password);
     txtEcritCode->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
     txtEcritCode->installEventFilter(this);

@@ -50,6 +50,8 @@ ChOp::ChOp(QWidget *parent) : QWidget(parent)
     picGrille->definitNiveaux(e.progres.niveaux);
     connect(picGrille, &Grille::clic, this, &ChOp::picGrille_Click);
     connect(picGrille, &Grille::survol, this, &ChOp::PrecisionOp);
+    // The keyboard starts on the grid.
+    picGrille->setFocus();
 
     auto *consigne = texte(this, QStringLiteral("lblConsigne"), QStringLiteral("Clique sur l'opération de ton choix."),
                            0, 1800, 9600, 495, 13.5, true);
@@ -120,6 +122,9 @@ void ChOp::picGrille_Click(int numero)
         return;
     picGrille->selectionne(numero);
     cmdChoixOk->setEnabled(true);
+    // The keyboard goes on to "Opération OK" (Space starts the series).
+    if (picGrille->hasFocus())
+        cmdChoixOk->setFocus();
     PrecisionOp(numero);
 }
 

@@ -4,6 +4,7 @@
 #include "echelle.h"
 #include "operations.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -77,6 +78,8 @@ Grille::Grille(QWidget *parent) : QWidget(parent)
 {
     setMouseTracking(true);
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(QStringLiteral("Grille des opérations : flèches pour choisir, Entrée pour valider"));
 }
 
 void Grille::definitNiveaux(const QList<int> &niveaux)
@@ -123,6 +126,51 @@ void Grille::paintEvent(QPaintEvent *)
             p.drawRect(r.adjusted(1, 1, -1, -1));
         }
     }
+    if (hasFocus()) {
+        // The keyboard's cell: a thick frame, black inside yellow.
+        const QRectF r = caseDe(m_curseur);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(0xFF, 0xFF, 0x00), 3));
+        p.drawRect(r.adjusted(0, 0, 0, 0));
+        p.setPen(QPen(QColor(0x00, 0x00, 0x00), 1.5));
+        p.drawRect(r.adjusted(2, 2, -2, -2));
+    }
+}
+
+void Grille::keyPressEvent(QKeyEvent *e)
+{
+    using geometrieGrille::caseDe;
+    const int rang = (m_curseur - 1) / kTypesParSorte, colonne = (m_curseur - 1) % kTypesParSorte;
+    int r = rang, c = colonne;
+    switch (e->key()) {
+    case Qt::Key_Left: c = qMax(0, c - 1); break;
+    case Qt::Key_Right: c = qMin(kTypesParSorte - 1, c + 1); break;
+    case Qt::Key_Up: r = qMax(0, r - 1); break;
+    case Qt::Key_Down: r = qMin(3, r + 1); break;
+    case Qt::Key_Home: c = 0; break;
+    case Qt::Key_End: c = kTypesParSorte - 1; break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space: emit clic(m_curseur); return;
+    default: QWidget::keyPressEvent(e); return;
+    }
+    m_curseur = r * kTypesParSorte + c + 1;
+    update();
+    emit survol(m_curseur);
+}
+
+void Grille::focusInEvent(QFocusEvent *e)
+{
+    QWidget::focusInEvent(e);
+    if (m_selection)
+        m_curseur = m_selection;
+    update();
+}
+
+void Grille::focusOutEvent(QFocusEvent *e)
+{
+    QWidget::focusOutEvent(e);
+    update();
 }
 
 void Grille::mousePressEvent(QMouseEvent *e)

@@ -49,10 +49,16 @@ protected:
     void mousePressEvent(QMouseEvent *e) override;
     void mouseMoveEvent(QMouseEvent *e) override;
     void leaveEvent(QEvent *) override;
+    // The keyboard: the arrows move a cursor over the cells (told as the
+    // mouse's passing is), Enter or Space chooses its cell.
+    void keyPressEvent(QKeyEvent *e) override;
+    void focusInEvent(QFocusEvent *e) override;
+    void focusOutEvent(QFocusEvent *e) override;
 
 private:
     QImage m_image;
     QList<int> m_niveaux;
     int m_selection = 0;
+    int m_curseur = 1;
 };
 }

@@ -69,6 +69,7 @@ void OpSurMes::construitListe()
     using namespace cadre::controles;
     etiquette(this, QStringLiteral("lblOperations"), QStringLiteral("Opérations enregistrées :"), 120, 120, 2985, 255);
     lstOperations = liste(this, QStringLiteral("lstOperations"), 120, 390, 2985, 2535);
+    lstOperations->setAccessibleName(QStringLiteral("Opérations sur mesure"));
     connect(lstOperations, &QListWidget::itemClicked, this, [this] { lstOperations_Click(); });
     const struct {
         const char *nom;
@@ -135,6 +136,7 @@ void OpSurMes::construitForme()
     f->setPalette(palette);
     etiquette(f, QStringLiteral("lblTitre"), QStringLiteral("Titre :"), 120, 300, 1080, 285);
     txtTitre = zoneTexte(f, QStringLiteral("txtTitre"), 1200, 270, 4860, 345);
+    txtTitre->setAccessibleName(QStringLiteral("Titre de l'opération"));
     txtTitre->setMaxLength(kTitreMaximum);
     etiquette(f, QStringLiteral("lblSigne"), QStringLiteral("Opération :"), 120, 750, 1080, 285);
     cboSigne = controle<QComboBox>(f, QStringLiteral("cboSigne"), 1200, 720, 2400, 345);

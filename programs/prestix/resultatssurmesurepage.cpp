@@ -45,6 +45,7 @@ ResultatsSurMesure::ResultatsSurMesure(QWidget *parent) : QWidget(parent)
         connect(o, &QRadioButton::clicked, this, &ResultatsSurMesure::optClassement_Click);
     etiquette(this, QStringLiteral("lblNouveaux"), QStringLiteral("(les plus récents d'abord)"), 5400, 750, 3000, 285);
     lstResultats = liste(this, QStringLiteral("lstResultats"), 120, 1140, 9375, 5175);
+    lstResultats->setAccessibleName(QStringLiteral("Résultats des opérations sur mesure"));
     cadre::echelle::police(lstResultats, QStringLiteral("Courier New"), 9.75);
     const struct {
         const char *nom;

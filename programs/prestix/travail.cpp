@@ -113,6 +113,7 @@ void Travail::construit()
     lblRep->setText(QStringLiteral("Ecris ta réponse et appuie sur ENTREE."));
     lblRep->setAlignment(Qt::AlignCenter);
     txtRep = zoneTexte(fraJeu, QStringLiteral("txtRep"), 2760, 2880, 3975, 945);
+    txtRep->setAccessibleName(QStringLiteral("Ta réponse"));
     txtRep->setAlignment(Qt::AlignCenter);
     txtRep->setMaxLength(12);
     txtRep->setContextMenuPolicy(Qt::NoContextMenu);
@@ -251,8 +252,10 @@ bool Travail::eventFilter(QObject *objet, QEvent *evenement)
             valideReponse();
             return true;
         }
+        // Tab leads on to the buttons (the keyboard's way to ABANDON).
         if (k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete || k->key() == Qt::Key_Left
-            || k->key() == Qt::Key_Right || k->key() == Qt::Key_Home || k->key() == Qt::Key_End)
+            || k->key() == Qt::Key_Right || k->key() == Qt::Key_Home || k->key() == Qt::Key_End
+            || k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab)
             return false;
         const QString t = k->text();
         if (t.size() == 1 && txtRep_KeyPress(t.at(0)))

@@ -1,0 +1,76 @@
+// The dictation's choice list by keyboard alone, and a long list that
+// stays clear of the "Écouter" button.
+#include "graphelo3.h"
+#include "installationgraphelo.h"
+#include "linefile.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace graphelo;
+
+class TstClavier : public QObject {
+    Q_OBJECT
+private slots:
+    void listeLongueAuClavier_data();
+    void listeLongueAuClavier();
+};
+
+void TstClavier::listeLongueAuClavier_data()
+{
+    QTest::addColumn<QSize>("ecran");
+    QTest::addColumn<int>("nombreChoix");
+    QTest::newRow("3 choix") << QSize(640, 480) << 3;
+    QTest::newRow("9 choix") << QSize(1280, 960) << 9;
+    QTest::newRow("11 choix") << QSize(1920, 1080) << 11;
+}
+
+void TstClavier::listeLongueAuClavier()
+{
+    QFETCH(QSize, ecran);
+    QFETCH(int, nombreChoix);
+    tests::InstallationGraphelo g;
+    g.inst.ecran->taille = ecran;
+    // Set 1 ("rien", "s", "x" in the small installation) made longer.
+    QStringList donnees = cadre::litValeurs("data.grp").valeurs;
+    const int i = donnees.indexOf("rien") - 1;
+    QCOMPARE(donnees.mid(i, 4), (QStringList{"3", "rien", "s", "x"}));
+    donnees[i] = QString::number(nombreChoix);
+    for (int n = 4; n <= nombreChoix; ++n)
+        donnees.insert(i + n, QStringLiteral("mot%1").arg(n));
+    g.inst.ecritValeurs("data.grp", donnees);
+    g.choisit(0, 1, "Les chats", "Les chats");
+    Graphelo3 page;
+    QVERIFY(page.chargement());
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    auto *versTravail = page.findChild<QPushButton *>("cmdVersTravail");
+    versTravail->setFocus();
+    QTest::keyClick(versTravail, Qt::Key_Space);
+    auto *liste = page.findChild<QListWidget *>("lstQcm");
+    QVERIFY(liste->isVisible());
+    QCOMPARE(liste->count(), nombreChoix);
+    QCOMPARE(QApplication::focusWidget(), liste);
+    QVERIFY(!liste->accessibleName().isEmpty());
+
+    // Clear of the button, and every row reached by the arrows.
+    auto *ecouter = page.findChild<QPushButton *>("cmdEcouter");
+    QVERIFY(ecouter->isVisible());
+    QVERIFY2(!liste->geometry().intersects(ecouter->geometry()),
+             qPrintable(QStringLiteral("%1 %2").arg(liste->geometry().bottom()).arg(ecouter->geometry().top())));
+    QVERIFY(liste->geometry().top() >= 0);
+    for (int n = 0; n < nombreChoix; ++n)
+        QTest::keyClick(liste, Qt::Key_Down);
+    QCOMPARE(liste->currentRow(), nombreChoix - 1);
+    QVERIFY(liste->viewport()->rect().contains(liste->visualItemRect(liste->currentItem())));
+    QTest::keyClick(liste, Qt::Key_Home);
+    QTest::keyClick(liste, Qt::Key_Down);
+    QCOMPARE(liste->currentItem()->text().trimmed(), QStringLiteral("s"));
+    QTest::keyClick(liste, Qt::Key_Return);
+    QCOMPARE(page.findChild<QLineEdit *>("txtTerm_1")->text(), QStringLiteral("s"));
+}
+
+QTEST_MAIN(TstClavier)
+#include "tst_clavier.moc"
