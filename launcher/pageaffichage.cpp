@@ -2,9 +2,9 @@
 
 #include "affichage.h"
 #include "gestioneleves.h"
-#include "linefile.h"
-#include "platform.h"
-#include "records.h"
+#include "fichierlignes.h"
+#include "plateforme.h"
+#include "enregistrements.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

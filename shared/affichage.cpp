@@ -1,7 +1,7 @@
 #include "affichage.h"
 
 #include "affichage_ajuste.h"
-#include "linefile.h"
+#include "fichierlignes.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

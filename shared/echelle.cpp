@@ -2,7 +2,7 @@
 
 #include "plateforme.h"
 #include "affichage.h"
-#include "platform.h"
+#include "plateforme.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -7,10 +7,10 @@
 #include "affichage.h"
 #include "etat.h"
 #include "horspage.h"
-#include "pageaccueil.h"
+#include "depart1.h"
 #include "pageaffichage.h"
-#include "pageidentification.h"
-#include "pagechoix.h"
+#include "depart2.h"
+#include "depart3.h"
 #include "textecoupe.h"
 
 #include <QCheckBox>

@@ -2,7 +2,7 @@
 // stays clear of the "Écouter" button.
 #include "graphelo3.h"
 #include "installationgraphelo.h"
-#include "linefile.h"
+#include "fichierlignes.h"
 
 #include <QLineEdit>
 #include <QListWidget>
