@@ -5,6 +5,8 @@
 #include "orthographe.h"
 #include "verification.h"
 
+#include "codepage.h"
+
 #include <QRegularExpression>
 #include <QSet>
 
@@ -67,10 +69,12 @@ void orthographe(ControleMaitre &c, const QString &source, const QStringList &ad
                 const int colonne = int(lignes.value(no - 1).indexOf(mot));
                 c.inconnus.append({no, colonne, mot, s.value(mot)});
                 const QStringList prop = s.value(mot).mid(0, 4);
-                c.remarques.append({no, prop.isEmpty()
-                                            ? QStringLiteral("« %1 » : mot inconnu du dictionnaire.").arg(mot)
-                                            : QStringLiteral("« %1 » : mot inconnu du dictionnaire ; peut-être : %2.")
-                                                  .arg(mot, prop.join(QStringLiteral(", ")))});
+                c.remarques.append({no,
+                                    prop.isEmpty()
+                                        ? QStringLiteral("« %1 » : mot inconnu du dictionnaire.").arg(mot)
+                                        : QStringLiteral("« %1 » : mot inconnu du dictionnaire ; peut-être : %2.")
+                                              .arg(mot, prop.join(QStringLiteral(", "))),
+                                    true});
             }
         }
     }
@@ -92,10 +96,26 @@ void relecture(ControleMaitre &c, const Ensembles &ensembles)
 
 } // namespace
 
+QList<Remarque> caracteresRefuses(const QString &source)
+{
+    QList<Remarque> r;
+    const QStringList lignes = source.split(QLatin1Char('\n'));
+    for (int i = 0; i < lignes.size() && r.size() < 20; ++i)
+        for (QChar c : lignes.at(i)) {
+            if (c == QLatin1Char('\t'))
+                continue;
+            if (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() < 0xA0) || cadre::code1252(c) < 0) {
+                const QString code = QString::number(c.unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0'));
+                r.append({i + 1, QStringLiteral("le caractère U+%1 ne peut pas être enregistré dans un texte.").arg(code)});
+                break;
+            }
+        }
+    return r;
+}
+
 bool ControleMaitre::ok() const
 {
-    return inconnus.isEmpty()
-           && std::none_of(remarques.cbegin(), remarques.cend(), [](const Remarque &r) { return !r.avertissement; });
+    return std::none_of(remarques.cbegin(), remarques.cend(), [](const Remarque &r) { return !r.avertissement; });
 }
 
 QStringList ControleMaitre::messages() const
@@ -126,6 +146,9 @@ ControleMaitre controleMaitre(const QString &source, const Ensembles &ensembles,
                               OutilsControle outils)
 {
     ControleMaitre c;
+    c.remarques = caracteresRefuses(source);
+    if (!c.remarques.isEmpty())
+        return c;
     QList<Erreur> erreurs;
     c.textes = litNiveau(source, kFichierMaitre, ensembles, false, erreurs);
     if (c.textes.isEmpty() && erreurs.isEmpty())

@@ -32,7 +32,7 @@ struct ControleMaitre {
     QList<MotInconnu> inconnus;
     QList<Texte> textes;
     QStringList valeurs;   // the level file of these texts, when sound
-    bool ok() const;       // no problem but warnings (unknown words are problems)
+    bool ok() const;       // no problem but warnings (unknown words are warnings: a name may be right)
     QStringList messages() const; // "ligne N : message", in line order
 };
 
@@ -46,6 +46,10 @@ struct OutilsControle {
 // data/graphelo, as many texts as it holds, at most 45).
 ControleMaitre controleMaitre(const QString &source, const Ensembles &ensembles, const QStringList &motsAdmis,
                               OutilsControle outils = {});
+
+// Characters that the class folder's files (Windows-1252) cannot hold, or
+// control characters: one remark per line.
+QList<Remarque> caracteresRefuses(const QString &source);
 
 // The revision titles that "ensembles.txt" names, for the link checks of
 // texts read without the revision texts.
