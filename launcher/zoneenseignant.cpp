@@ -13,6 +13,7 @@
 #include "records.h"
 
 #include "pageparole.h"
+#include "atelier.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -38,14 +39,14 @@ QStringList itemsEnseignantHD()
     return {QStringLiteral("mnuVerrouHD"),  QStringLiteral("mnuResElvHD"), QStringLiteral("mnuResExerHD"),
             QStringLiteral("mnuLireCodSHD"), QStringLiteral("mnuChangeCodEnseignHD"), QStringLiteral("mnuEffElvHD"),
             QStringLiteral("mnuRazHD"),     QStringLiteral("mnuDesInstal"), QStringLiteral("mnuBasculeD"),
-            QStringLiteral("mnuParoleHD")};
+            QStringLiteral("mnuParoleHD"), QStringLiteral("mnuAtelierHD")};
 }
 
 QStringList itemsEnseignantD()
 {
     return {QStringLiteral("mnuVerrouD"), QStringLiteral("mnuLireResD"), QStringLiteral("mnuLireCodSElv"),
             QStringLiteral("mnuChangeCodEnseignD"), QStringLiteral("mnuRazD"), QStringLiteral("mnuBasculeHD"),
-            QStringLiteral("mnuParoleD")};
+            QStringLiteral("mnuParoleD"), QStringLiteral("mnuAtelierD")};
 }
 
 int basculeStockage(int modeDisq)
@@ -164,6 +165,8 @@ void ZoneEnseignant::connecteMenus()
     relie("mnuBasculeHD", &ZoneEnseignant::mnuBasculeHD_Click);
     relie("mnuParoleHD", &ZoneEnseignant::mnuParole_Click);
     relie("mnuParoleD", &ZoneEnseignant::mnuParole_Click);
+    relie("mnuAtelierHD", &ZoneEnseignant::mnuAtelier_Click);
+    relie("mnuAtelierD", &ZoneEnseignant::mnuAtelier_Click);
     relie("mnuDesInstal", &ZoneEnseignant::mnuDesInstal_Click);
     // The results window, by pupil, by exercise or from a pupil's floppy.
     const struct {
@@ -285,6 +288,8 @@ void ZoneEnseignant::mnuParole_Click()
     PageParole page(m_page);
     page.exec();
 }
+
+void ZoneEnseignant::mnuAtelier_Click() { atelier::ouvreAtelier(m_page); }
 
 void ZoneEnseignant::mnuChangeCodEnseign_Click()
 {

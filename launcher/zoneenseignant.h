@@ -42,6 +42,7 @@ public:
     void mnuVerrouD_Click();
     void mnuChangeCodEnseign_Click();
     void mnuParole_Click();
+    void mnuAtelier_Click();
     void txtNewCode_Entree();
     void txtNewCode_Echap();
     void cmdNewCodeOk_Click();
