@@ -55,8 +55,10 @@ Marque marqueTrou(const QString &ligne, int debut, int longueur, const textes::E
     QString mot = ligne.mid(a, b - a);
     if (mot.isEmpty())
         return {ligne, QStringLiteral("Sélectionnez le mot à choisir.")};
+    // The word typed is the right choice: a word that is no choice of the
+    // set was selected by mistake.
     if (mot.compare(bonChoix, Qt::CaseInsensitive) != 0)
-        mot = mot.at(0).isUpper() ? bonChoix.at(0).toUpper() + bonChoix.mid(1) : bonChoix;
+        return {ligne, QStringLiteral("Le mot « %1 » n'est pas la bonne réponse choisie (« %2 »).").arg(mot, bonChoix)};
     m.ligne.replace(a, b - a, QStringLiteral("[%1:%2%3]").arg(e.nom, mot, suiteAide));
     return m;
 }

@@ -157,6 +157,9 @@ ControleMaitre controleMaitre(const QString &source, const Ensembles &ensembles,
     const int premiere = c.textes.isEmpty() ? 0 : c.textes.first().ligneSource;
     for (const Erreur &e : std::as_const(erreurs))
         c.remarques.append({e.fichier == kFichierMaitre ? e.ligne : premiere, e.message});
+    // Spelling reads the completed lines: it helps while the gaps are not all marked.
+    if (outils.orthographe)
+        orthographe(c, source, motsAdmis);
     if (!erreurs.isEmpty())
         return c; // positions unsound: the other checks would mislead
     relecture(c, ensembles);
@@ -176,8 +179,6 @@ ControleMaitre controleMaitre(const QString &source, const Ensembles &ensembles,
                 c.remarques.append({e.ligne, e.message});
         }
     }
-    if (outils.orthographe)
-        orthographe(c, source, motsAdmis);
     return c;
 }
 }
