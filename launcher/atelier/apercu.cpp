@@ -58,5 +58,6 @@ ApercuTexte::ApercuTexte(const textes::ControleMaitre &c, const textes::Ensemble
     fermer->setAccessibleName(QStringLiteral("Fermer l'aperçu"));
     cadre::couleurs(fermer, QColor(0xC0, 0xC0, 0xC0), QColor(0x00, 0x00, 0x00));
     connect(fermer, &QPushButton::clicked, this, &QWidget::close);
+    cadre::echelle::redimensionne(this, 1);
 }
 }

@@ -74,12 +74,15 @@ PageAtelier::PageAtelier(QWidget *accueil)
     connect(textes, &QPushButton::clicked, this, &PageAtelier::cmdTextes_Click);
     connect(themesBouton, &QPushButton::clicked, this, &PageAtelier::cmdThemes_Click);
     connect(retour, &QPushButton::clicked, this, &QWidget::close);
+    cadre::echelle::redimensionne(this, 1);
 }
 
 void PageAtelier::ouvre(QWidget *page)
 {
     page->setAttribute(Qt::WA_DeleteOnClose);
     page->showMaximized();
+    page->raise();
+    page->activateWindow();
 }
 
 void PageAtelier::cmdTextes_Click() { ouvre(new PageAtelierTextes(this)); }

@@ -67,6 +67,10 @@ PageAtelierTextes::PageAtelierTextes(QWidget *parent)
     m_blocs = d.blocs;
     remplitListe();
     cboCategorie_Change();
+    cadre::echelle::redimensionne(this, 1);
+    // The lists of choices take the scaled font of the text boxes.
+    for (QComboBox *c : {cboCategorie, cboBonChoix})
+        c->setFont(txtAide->font());
 }
 
 void PageAtelierTextes::construitListe()
@@ -99,14 +103,16 @@ void PageAtelierTextes::construitListe()
 
 void PageAtelierTextes::construitEditeur()
 {
-    etiquetteAtelier(this, QStringLiteral("lblTitreTexte"), QStringLiteral("Titre (11 caractères au plus) :"), 2520, 720, 2520, 300);
-    txtTitre = nomme(cadre::controles::zoneTexte(this, QStringLiteral("txtTitre"), 5040, 690, 2040, 360),
-                     QStringLiteral("txtTitre"), QStringLiteral("Titre du texte"));
+    etiquetteAtelier(this, QStringLiteral("lblTitreTexte"), QStringLiteral("Titre :"), 2520, 720, 720, 300);
+    txtTitre = nomme(cadre::controles::zoneTexte(this, QStringLiteral("txtTitre"), 3240, 690, 2040, 360),
+                     QStringLiteral("txtTitre"), QStringLiteral("Titre du texte, 11 caractères au plus"));
     txtTitre->setMaxLength(textes::kLongueurTitre);
+    txtTitre->setPlaceholderText(QStringLiteral("11 caractères au plus"));
     txtTexte = nomme(new QPlainTextEdit(this), QStringLiteral("txtTexte"), QStringLiteral("Le texte de la dictée"));
     txtTexte->setLineWrapMode(QPlainTextEdit::NoWrap);
-    cadre::echelle::place(txtTexte, 2520, 1140, 4560, 2520);
-    cadre::echelle::police(txtTexte, QStringLiteral("Courier New"), 9.75);
+    cadre::echelle::place(txtTexte, 2520, 1140, 6960, 2340);
+    // 80 columns of the work page fit the editor's width.
+    cadre::echelle::police(txtTexte, QStringLiteral("Courier New"), 7);
     txtTexte->setPlaceholderText(QStringLiteral("Tapez ou collez le texte ici, une ligne de l'écran par ligne (80 caractères au plus)."));
 }
 
@@ -114,47 +120,47 @@ void PageAtelierTextes::construitMarques()
 {
     using namespace cadre::controles;
     auto *fra = cadre::controles::cadre(this, QStringLiteral("fraTrou"), QStringLiteral("Marquer un trou : sélectionnez des lettres du texte"),
-                                        2520, 3780, 4560, 2040);
-    cadre::echelle::police(fra, QStringLiteral("MS Sans Serif"), 8.25, true);
-    etiquetteAtelier(fra, QStringLiteral("lblCategorie"), QStringLiteral("Catégorie :"), 120, 300, 1200, 300);
+                                        2520, 3600, 3600, 2280);
+    cadre::echelle::police(fra, QStringLiteral("MS Sans Serif"), 9.75, true);
+    etiquetteAtelier(fra, QStringLiteral("lblCategorie"), QStringLiteral("Catégorie :"), 120, 300, 1080, 300)->setWordWrap(false);
     cboCategorie = nomme(new QComboBox(fra), QStringLiteral("cboCategorie"), QStringLiteral("Catégorie du trou"));
-    cadre::echelle::place(cboCategorie, 1320, 270, 3120, 360);
+    cadre::echelle::place(cboCategorie, 1200, 270, 2280, 360);
     for (const textes::Ensemble &e : m_ref.ensembles.liste)
         if (e.numero <= textes::kEtiquettes && !e.nom.isEmpty() && !e.etiquette.isEmpty())
             cboCategorie->addItem(QStringLiteral("%1 (%2)").arg(e.etiquette, e.nom), e.numero);
-    lblChoix = etiquetteAtelier(fra, QStringLiteral("lblChoix"), QString(), 120, 690, 4320, 300);
-    etiquetteAtelier(fra, QStringLiteral("lblBonChoix"), QStringLiteral("Bonne réponse :"), 120, 1050, 1200, 300);
+    lblChoix = etiquetteAtelier(fra, QStringLiteral("lblChoix"), QString(), 120, 690, 3360, 300);
+    etiquetteAtelier(fra, QStringLiteral("lblBonChoix"), QStringLiteral("Bonne réponse :"), 120, 1080, 1500, 300);
     cboBonChoix = nomme(new QComboBox(fra), QStringLiteral("cboBonChoix"), QStringLiteral("Bonne réponse du trou"));
-    cadre::echelle::place(cboBonChoix, 1320, 1020, 1200, 360);
-    etiquetteAtelier(fra, QStringLiteral("lblAide"), QStringLiteral("Aide :"), 2640, 1050, 600, 300);
-    txtAide = nomme(zoneTexte(fra, QStringLiteral("txtAide"), 3240, 1020, 1200, 360), QStringLiteral("txtAide"),
+    cadre::echelle::place(cboBonChoix, 1620, 1050, 1860, 360);
+    etiquetteAtelier(fra, QStringLiteral("lblAide"), QStringLiteral("Aide :"), 120, 1470, 600, 300);
+    txtAide = nomme(zoneTexte(fra, QStringLiteral("txtAide"), 720, 1440, 2760, 360), QStringLiteral("txtAide"),
                     QStringLiteral("Aide propre à ce trou (facultative)"));
     txtAide->setPlaceholderText(QStringLiteral("facultative"));
-    connect(boutonAtelier(fra, QStringLiteral("cmdMarquer"), QStringLiteral("&Marquer le trou"), QStringLiteral("Marquer le trou sur les lettres choisies"), 120, 1500, 2100, 420),
+    connect(boutonAtelier(fra, QStringLiteral("cmdMarquer"), QStringLiteral("&Marquer le trou"), QStringLiteral("Marquer le trou sur les lettres choisies"), 120, 1860, 1620, 360),
             &QPushButton::clicked, this, &PageAtelierTextes::cmdMarquer_Click);
-    connect(boutonAtelier(fra, QStringLiteral("cmdReecrire"), QStringLiteral("Mot à ré&écrire"), QStringLiteral("Faire réécrire le mot sous le curseur"), 2340, 1500, 2100, 420),
+    connect(boutonAtelier(fra, QStringLiteral("cmdReecrire"), QStringLiteral("Mot à ré&écrire"), QStringLiteral("Faire réécrire le mot sous le curseur"), 1860, 1860, 1620, 360),
             &QPushButton::clicked, this, &PageAtelierTextes::cmdReecrire_Click);
     connect(cboCategorie, &QComboBox::currentIndexChanged, this, &PageAtelierTextes::cboCategorie_Change);
     connect(txtTexte, &QPlainTextEdit::selectionChanged, this, &PageAtelierTextes::cboCategorie_Change);
 
-    connect(boutonAtelier(this, QStringLiteral("cmdApercu"), QStringLiteral("&Aperçu"), QStringLiteral("Voir le texte comme l'élève"), 2520, 5940, 2160, 480),
+    connect(boutonAtelier(this, QStringLiteral("cmdApercu"), QStringLiteral("&Aperçu"), QStringLiteral("Voir le texte comme l'élève"), 2520, 6000, 1680, 420),
             &QPushButton::clicked, this, &PageAtelierTextes::cmdApercu_Click);
-    connect(boutonAtelier(this, QStringLiteral("cmdEnregistrer"), QStringLiteral("&Enregistrer"), QStringLiteral("Enregistrer le texte pour la classe"), 4920, 5940, 2160, 480),
+    connect(boutonAtelier(this, QStringLiteral("cmdEnregistrer"), QStringLiteral("&Enregistrer"), QStringLiteral("Enregistrer le texte pour la classe"), 4440, 6000, 1680, 420),
             &QPushButton::clicked, this, &PageAtelierTextes::cmdEnregistrer_Click);
-    lblEtat = etiquetteAtelier(this, QStringLiteral("lblEtat"), QString(), 2520, 6480, 6960, 480);
+    lblEtat = etiquetteAtelier(this, QStringLiteral("lblEtat"), QString(), 2520, 6480, 6960, 600);
     lblEtat->setWordWrap(true);
 }
 
 void PageAtelierTextes::construitRemarques()
 {
-    etiquetteAtelier(this, QStringLiteral("lblRemarques"), QStringLiteral("À revoir, ligne par ligne :"), 7200, 720, 2280, 300);
-    lstRemarques = nomme(cadre::controles::liste(this, QStringLiteral("lstRemarques"), 7200, 1020, 2280, 3360),
+    etiquetteAtelier(this, QStringLiteral("lblRemarques"), QStringLiteral("À revoir, ligne par ligne :"), 6240, 3600, 3240, 300);
+    lstRemarques = nomme(cadre::controles::liste(this, QStringLiteral("lstRemarques"), 6240, 3900, 3240, 1320),
                          QStringLiteral("lstRemarques"), QStringLiteral("Ce qu'il faut revoir dans le texte"));
     lstRemarques->setWordWrap(true);
-    etiquetteAtelier(this, QStringLiteral("lblSuggestions"), QStringLiteral("Orthographe proposée :"), 7200, 4500, 2280, 300);
-    lstSuggestions = nomme(cadre::controles::liste(this, QStringLiteral("lstSuggestions"), 7200, 4800, 2280, 1020),
+    etiquetteAtelier(this, QStringLiteral("lblSuggestions"), QStringLiteral("Orthographe proposée :"), 6240, 5280, 3240, 300);
+    lstSuggestions = nomme(cadre::controles::liste(this, QStringLiteral("lstSuggestions"), 6240, 5580, 1560, 840),
                            QStringLiteral("lstSuggestions"), QStringLiteral("Mots proposés par le dictionnaire"));
-    connect(boutonAtelier(this, QStringLiteral("cmdRemplacer"), QStringLiteral("Rem&placer le mot"), QStringLiteral("Remplacer le mot souligné par le mot proposé"), 7200, 5940, 2280, 480),
+    connect(boutonAtelier(this, QStringLiteral("cmdRemplacer"), QStringLiteral("Rem&placer"), QStringLiteral("Remplacer le mot souligné par le mot proposé"), 7920, 5580, 1560, 420),
             &QPushButton::clicked, this, &PageAtelierTextes::cmdRemplacer_Click);
 }
 

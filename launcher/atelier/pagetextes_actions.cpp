@@ -174,6 +174,8 @@ void PageAtelierTextes::cmdApercu_Click()
     }
     auto *a = new ApercuTexte(m_controle, m_ref.ensembles, this);
     a->showMaximized();
+    a->raise();
+    a->activateWindow();
 }
 
 bool PageAtelierTextes::enregistre(const QList<textes::BlocTexte> &blocs, const QString &fait)
