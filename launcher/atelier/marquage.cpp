@@ -26,6 +26,16 @@ QString choixPropose(const textes::Ensemble &e, const QString &lettres)
     return e.choix.value(0);
 }
 
+QString motAutour(const QString &ligne, int debut, int longueur)
+{
+    int a = qBound(0, debut, int(ligne.size())), b = qBound(a, debut + longueur, int(ligne.size()));
+    while (a > 0 && (lettre(ligne.at(a - 1)) || ligne.at(a - 1) == QLatin1Char('\'')))
+        --a;
+    while (b < ligne.size() && (lettre(ligne.at(b)) || ligne.at(b) == QLatin1Char('\'')))
+        ++b;
+    return ligne.mid(a, b - a);
+}
+
 Marque marqueTrou(const QString &ligne, int debut, int longueur, const textes::Ensemble &e, const QString &bonChoix,
                   const QString &aide)
 {
@@ -52,7 +62,7 @@ Marque marqueTrou(const QString &ligne, int debut, int longueur, const textes::E
         --a;
     while (b < ligne.size() && (lettre(ligne.at(b)) || ligne.at(b) == QLatin1Char('\'')))
         ++b;
-    QString mot = ligne.mid(a, b - a);
+    const QString mot = ligne.mid(a, b - a);
     if (mot.isEmpty())
         return {ligne, QStringLiteral("Sélectionnez le mot à choisir.")};
     // The word typed is the right choice: a word that is no choice of the

@@ -12,6 +12,9 @@ namespace lanceur::atelier {
 // the first choice.
 QString choixPropose(const textes::Ensemble &e, const QString &lettres);
 
+// The whole word around selected letters (apostrophes and hyphens kept).
+QString motAutour(const QString &ligne, int debut, int longueur);
+
 struct Marque {
     QString ligne;   // the line with its mark
     QString erreur;  // French, when the mark cannot be made (ligne unchanged)

@@ -123,7 +123,12 @@ void PageAtelierTextes::cboCategorie_Change()
     }
     lblChoix->setText(QStringLiteral("Choix proposés à l'élève : ") + e->choix.join(QStringLiteral("  |  ")));
     cboBonChoix->addItems(e->choix);
-    cboBonChoix->setCurrentText(choixPropose(*e, txtTexte->textCursor().selectedText()));
+    // An ending: the letters selected; a homophone: the word they are in.
+    const QTextCursor c = txtTexte->textCursor();
+    QString lettres = c.selectedText();
+    if (e->numero > textes::kDernierEnsembleTerminaison && c.hasSelection())
+        lettres = motAutour(c.block().text(), c.selectionStart() - c.block().position(), int(lettres.size()));
+    cboBonChoix->setCurrentText(choixPropose(*e, lettres));
 }
 
 const textes::Ensemble *PageAtelierTextes::ensembleChoisi() const
