@@ -93,7 +93,7 @@ void TstAtelierMarques::reecriture()
 {
     QCOMPARE(marqueReecriture("Le chat dort.", 5).ligne, QString("Le *chat dort."));
     QVERIFY(marqueReecriture("Le *chat dort.", 6).erreur.contains("déjà"));
-    QVERIFY(marqueReecriture("Le chat dort.", 2).erreur.contains("curseur"));
+    QVERIFY(marqueReecriture("Le chat : dort.", 9).erreur.contains("curseur"));
     // The editor's lines and the source lines they come from.
     const TexteEditeur t{"Le parc", {"Ligne un.", "", "Ligne deux."}, {"INTERLIGNE: 1"}};
     const textes::BlocTexte b = versBloc(t);
