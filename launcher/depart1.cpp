@@ -100,6 +100,7 @@ void Depart1::construitMenus()
     ajouteItem(m_mnuResHD, "mnuRazHD", QStringLiteral("Remise à &zéro des résultats..."), false);
     ajouteItem(m_mnuResHD, "mnuParoleHD", QStringLiteral("Lecture à &voix haute..."), false);
     ajouteItem(m_mnuResHD, "mnuAffichageHD", QStringLiteral("&Affichage adapté à la lecture..."), false);
+    ajouteItem(m_mnuResHD, "mnuAtelierHD", QStringLiteral("&Atelier du maître..."), false);
     ajouteItem(m_mnuResHD, "mnuDesInstal", QStringLiteral("&Désinstallation"), false);
     ajouteItem(m_mnuResHD, "mnuBasculeD", QStringLiteral("&Basculer les résultats sur disquette individuelle"), false);
 
@@ -113,6 +114,7 @@ void Depart1::construitMenus()
     ajouteItem(m_mnuResD, "mnuRazD", QStringLiteral("Remettre à &zéro la disquette..."), false);
     ajouteItem(m_mnuResD, "mnuParoleD", QStringLiteral("Lecture à &voix haute..."), false);
     ajouteItem(m_mnuResD, "mnuAffichageD", QStringLiteral("&Affichage adapté à la lecture..."), false);
+    ajouteItem(m_mnuResD, "mnuAtelierD", QStringLiteral("&Atelier du maître..."), false);
     ajouteItem(m_mnuResD, "mnuBasculeHD", QStringLiteral("&Basculer les résultats sur le disque dur"), false);
 
     m_mnuSignificationLog = barre->addMenu(QStringLiteral("&Précisions sur les logiciels..."));

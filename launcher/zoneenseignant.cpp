@@ -15,6 +15,7 @@
 #include "pageaffichage.h"
 #include "pageparole.h"
 #include "touches.h"
+#include "atelier.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -41,6 +42,7 @@ QStringList itemsEnseignantHD()
             QStringLiteral("mnuLireCodSHD"), QStringLiteral("mnuChangeCodEnseignHD"), QStringLiteral("mnuEffElvHD"),
             QStringLiteral("mnuRazHD"),     QStringLiteral("mnuDesInstal"), QStringLiteral("mnuBasculeD"),
             QStringLiteral("mnuParoleHD"), QStringLiteral("mnuAffichageHD")};
+            QStringLiteral("mnuParoleHD"), QStringLiteral("mnuAtelierHD")};
 }
 
 QStringList itemsEnseignantD()
@@ -48,6 +50,7 @@ QStringList itemsEnseignantD()
     return {QStringLiteral("mnuVerrouD"), QStringLiteral("mnuLireResD"), QStringLiteral("mnuLireCodSElv"),
             QStringLiteral("mnuChangeCodEnseignD"), QStringLiteral("mnuRazD"), QStringLiteral("mnuBasculeHD"),
             QStringLiteral("mnuParoleD"), QStringLiteral("mnuAffichageD")};
+            QStringLiteral("mnuParoleD"), QStringLiteral("mnuAtelierD")};
 }
 
 int basculeStockage(int modeDisq)
@@ -172,6 +175,8 @@ void ZoneEnseignant::connecteMenus()
     relie("mnuParoleD", &ZoneEnseignant::mnuParole_Click);
     relie("mnuAffichageHD", &ZoneEnseignant::mnuAffichage_Click);
     relie("mnuAffichageD", &ZoneEnseignant::mnuAffichage_Click);
+    relie("mnuAtelierHD", &ZoneEnseignant::mnuAtelier_Click);
+    relie("mnuAtelierD", &ZoneEnseignant::mnuAtelier_Click);
     relie("mnuDesInstal", &ZoneEnseignant::mnuDesInstal_Click);
     // The results window, by pupil, by exercise or from a pupil's floppy.
     const struct {
@@ -299,6 +304,7 @@ void ZoneEnseignant::mnuAffichage_Click()
     PageAffichage page(m_page);
     page.exec();
 }
+void ZoneEnseignant::mnuAtelier_Click() { atelier::ouvreAtelier(m_page); }
 
 void ZoneEnseignant::mnuChangeCodEnseign_Click()
 {

@@ -43,6 +43,7 @@ public:
     void mnuChangeCodEnseign_Click();
     void mnuParole_Click();
     void mnuAffichage_Click();
+    void mnuAtelier_Click();
     void txtNewCode_Entree();
     void txtNewCode_Echap();
     void cmdNewCodeOk_Click();

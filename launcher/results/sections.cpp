@@ -22,6 +22,7 @@ const Entree kSections[] = {
     {"FABRO", detail::sectionFabro},       {"VORTILLE", detail::sectionVortille},
     {"KIPO", detail::sectionKipo},         {"ENOZ", detail::sectionEnoz},
     {"INDA", detail::sectionInda},         {"MOZA", detail::sectionMoza},
+    {"GRAPHELO MAITRE", detail::sectionGrapheloMaitre},
 };
 
 Constructeur constructeur(const QString &nomProg)

@@ -84,6 +84,7 @@ QString titre(const QStringList &titres, int i);
 // Section builders: each appends to `t` as it goes.
 void sectionBahutex(QString &t, const QString &r);
 void sectionGraphelo(QString &t, const QString &r);
+void sectionGrapheloMaitre(QString &t, const QString &r); // the teacher's texts (sections_maitre.cpp)
 void sectionPrestix(QString &t, const QString &r);
 void sectionLexo(QString &t, const QString &r);
 

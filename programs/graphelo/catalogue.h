@@ -13,7 +13,7 @@
 namespace graphelo {
 
 constexpr int kCategories = 70;        // error categories = choice sets
-constexpr int kMaxTextesNiveau = 45;   // result string characters 1 to 45
+constexpr int kMaxTextesNiveau = kMaxTextes; // result string characters 1 to 45
 constexpr int kNiveauRevisions = 4;    // level index of the revision texts
 constexpr int kNiveauxScolaires = kNiveauRevisions; // CE, CM1, CM2, Sixième, before the revisions
 

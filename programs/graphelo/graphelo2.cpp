@@ -9,6 +9,7 @@
 #include "navigation.h"
 #include "plateforme.h"
 #include "resultat.h"
+#include "travailmaitre.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -69,8 +70,8 @@ void Graphelo2::chargement()
 {
     cadre::echelle::redimensionne(this, 1);
     m_niveaux->clear();
-    for (const Niveau &n : niveaux())
-        m_niveaux->addItem(n.entree);
+    for (int k = 0; k < nombreNiveaux(); ++k)
+        m_niveaux->addItem(niveauDe(k).entree);
 }
 
 void Graphelo2::resizeEvent(QResizeEvent *e)
@@ -108,13 +109,17 @@ void Graphelo2::ajusteColonnes()
 
 void Graphelo2::lstNiveau_Click(int index)
 {
-    if (index < 0 || index >= niveaux().size())
+    if (index < 0 || index >= nombreNiveaux())
         return;
     EtatGraphelo &g = etatGraphelo();
     m_textes->clear();
     m_selection->hide();
     m_choixTexte->show();
     g.niveau = index;
+    if (index == kNiveauMaitre) {
+        listeMaitre();
+        return;
+    }
     const LectureTitres l = litTitres(niveaux().at(index).section);
     m_titres = l.titres;
     if (!l.ok())
@@ -129,6 +134,22 @@ void Graphelo2::lstNiveau_Click(int index)
     ajusteColonnes();
 }
 
+void Graphelo2::listeMaitre()
+{
+    const LectureTitres l = litTitresMaitre();
+    m_titres = l.titres.mid(0, kMaxTextesNiveau);
+    if (!l.ok())
+        cadre::plateforme::messages().montre(l.message + QStringLiteral("\nPréviens ton maître."),
+                                             QStringLiteral("LISTE DES TEXTES"), cadre::Boutons::OK);
+    const QString suivi = litSuiviEleve();
+    for (const QString &t : std::as_const(m_titres))
+        m_textes->addItem((suiviFait(suivi, t) ? kPrefixeFait : kPrefixeAFaire) + t);
+    if (m_titres.isEmpty())
+        cadre::plateforme::messages().montre(QStringLiteral("Ton maître n'a pas encore écrit de texte."),
+                                             QStringLiteral("TEXTES DU MAITRE"), cadre::Boutons::OK);
+    ajusteColonnes();
+}
+
 void Graphelo2::lstChoixtexte_Click(int index)
 {
     if (index < 0 || index >= m_titres.size())
@@ -137,7 +158,7 @@ void Graphelo2::lstChoixtexte_Click(int index)
     cadre::EtatCoquille &e = cadre::coquille::etat();
     const int n = index + 1;
     g.numeroTexte = n;
-    const Niveau &niveau = niveaux().at(g.niveau);
+    const Niveau &niveau = niveauDe(g.niveau);
     if (m_textes->item(index)->text().startsWith(QLatin1Char('F')) && niveau.bit) {
         // Done again: the mark is cleared and stored at once; the entry
         // keeps its prefix.

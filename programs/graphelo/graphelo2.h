@@ -22,6 +22,7 @@ public:
 
     void lstNiveau_Click(int index);
     void lstChoixtexte_Click(int index);
+    void listeMaitre(); // the sixth list: the teacher's texts
     void cmdOuiSelection_Click();
     void cmdNonSelection_Click();
 

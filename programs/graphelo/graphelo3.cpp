@@ -7,6 +7,7 @@
 #include "coquille.h"
 #include "echelle.h"
 #include "etatgraphelo.h"
+#include "travailmaitre.h"
 #include "graphelo1.h"
 #include "lecturehaute.h"
 #include "navigation.h"
@@ -46,7 +47,7 @@ bool Graphelo3::chargement()
     AfficheTexte();
     m_consigne1->hide();
     m_presenteQcm->hide();
-    if (etatGraphelo().niveau < kNiveauRevisions)
+    if (etatGraphelo().niveau != kNiveauRevisions)
         AfficheConsignesLecture();
     m_versTravail->show();
     m_versTravail->raise();
@@ -311,6 +312,9 @@ void Graphelo3::finTexte()
     if (m_fini)
         return;
     m_fini = true;
+    EtatGraphelo &g = etatGraphelo();
+    if (g.niveau == kNiveauMaitre)
+        stockeSuiviMaitre({g.titre, g.erreurs, g.aides});
     close();
     ouvrePage(PageResultats);
 }

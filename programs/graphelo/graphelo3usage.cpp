@@ -9,6 +9,7 @@
 #include "coquille.h"
 #include "echelle.h"
 #include "etatgraphelo.h"
+#include "textesmaitre.h"
 #include "graphelo1.h"
 #include "resultat.h"
 
@@ -30,7 +31,7 @@ void Graphelo3::cmdVersUsage_Click()
     EtatGraphelo &g = etatGraphelo();
     m_versUsage->hide();
     cadre::EtatCoquille &e = cadre::coquille::etat();
-    bilanTexte(e.resultat, g.numeroTexte, niveaux().at(g.niveau).bit, m_texte.termes, g.erreursCategorie);
+    bilanTexte(e.resultat, g.numeroTexte, niveauDe(g.niveau).bit, m_texte.termes, g.erreursCategorie);
     stockeResultat();
     AfficheTexte();
     for (int j = 1; j < m_termes.size(); ++j)

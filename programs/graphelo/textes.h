@@ -23,6 +23,17 @@ constexpr int kEnsemblesCommuns = 60;   // sets 1 to 60 come from "data.grp"
 constexpr int kMaxEnsembles = 70;       // sets 61 to 70 are defined by texts
 constexpr int kMaxEnsemblesTexte = kMaxEnsembles - kEnsemblesCommuns;
 constexpr int kDernierEnsembleTerminaison = 20; // sets 1 to 20: ending gaps (dots)
+// Limits that the text tools and the teacher's workshop check before a
+// text is installed (the launcher's report and the work page need them).
+constexpr int kLongueurTitre = 11;      // the launcher's report pads titles to 11
+constexpr int kLongueurEtiquette = 20;  // and category labels to 20
+constexpr int kEtiquettes = 51;         // categories with a label, shown in the report
+constexpr int kSeuilJamais = 19;        // a counter wraps to 0 after 19: never exceeded
+constexpr int kMaxTextes = 45;          // texts of a level (result string characters 1 to 45)
+constexpr int kRangeesLibres = 16;      // rows above the work controls of the page
+constexpr int kMinLignes = 3;           // lines of a text
+constexpr int kMaxLignes = 8;
+constexpr int kMaxAide = 200;           // what the aid frame shows in about five lines
 
 // The choice text that means "nothing is missing".
 inline const QString kRien = QStringLiteral("rien");

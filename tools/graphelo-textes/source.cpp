@@ -71,7 +71,7 @@ Ensembles litEnsembles(const QString &contenu, const QString &fichier, QList<Err
             const int n = m.captured(1).toInt();
             courant = nullptr;
             if (n < 1 || n > kEnsemblesCommuns) {
-                erreur(no, QStringLiteral("ensemble %1 : les ensembles communs vont de 1 à 60").arg(n));
+                erreur(no, QStringLiteral("ensemble %1 : les ensembles communs vont de 1 à %2").arg(n).arg(kEnsemblesCommuns));
             } else if (vus.contains(n)) {
                 erreur(no, QStringLiteral("ensemble %1 déjà défini").arg(n));
             } else if (e.parNom(m.captured(2))) {
@@ -88,7 +88,7 @@ Ensembles litEnsembles(const QString &contenu, const QString &fichier, QList<Err
             const int n = m.captured(1).toInt();
             courant = nullptr;
             if (n <= kEnsemblesCommuns || n > kCategories || vus.contains(n)) {
-                erreur(no, QStringLiteral("catégorie %1 : seules 61 à 70 se déclarent ainsi, une fois").arg(n));
+                erreur(no, QStringLiteral("catégorie %1 : seules %2 à %3 se déclarent ainsi, une fois").arg(n).arg(kEnsemblesCommuns + 1).arg(kCategories));
             } else {
                 vus.insert(n);
                 courant = &e.liste[n - 1];
@@ -124,7 +124,7 @@ Ensembles litEnsembles(const QString &contenu, const QString &fichier, QList<Err
             courant->seuil = valeur.toInt(&ok);
             courant->seuilDonne = ok;
             if (!ok || courant->seuil < 0 || courant->seuil > kSeuilJamais)
-                erreur(no, QStringLiteral("seuil entre 0 et 19 attendu"));
+                erreur(no, QStringLiteral("seuil entre 0 et %1 attendu").arg(kSeuilJamais));
         } else {
             erreur(no, QStringLiteral("mot-clé inconnu : %1").arg(cle));
         }
@@ -139,16 +139,16 @@ Ensembles litEnsembles(const QString &contenu, const QString &fichier, QList<Err
             erreur(1, QStringLiteral("l'ensemble %1 manque").arg(s.numero));
             continue;
         }
-        if (s.choix.isEmpty() || s.choix.size() > 11)
-            erreur(s.ligne, QStringLiteral("ensemble %1 : de 1 à 11 choix").arg(s.numero));
+        if (s.choix.isEmpty() || s.choix.size() > kMaxChoix)
+            erreur(s.ligne, QStringLiteral("ensemble %1 : de 1 à %2 choix").arg(s.numero).arg(kMaxChoix));
         if (QSet<QString>(s.choix.begin(), s.choix.end()).size() != s.choix.size() || s.choix.contains(QString()))
             erreur(s.ligne, QStringLiteral("ensemble %1 : choix vide ou répété").arg(s.numero));
         if (s.numero <= kEtiquettes && s.etiquette.isEmpty())
             erreur(s.ligne, QStringLiteral("ensemble %1 : LIBELLE manque").arg(s.numero));
         if (s.numero > kEtiquettes && !s.etiquette.isEmpty())
-            erreur(s.ligne, QStringLiteral("ensemble %1 : seules les catégories 1 à 51 ont un libellé").arg(s.numero));
+            erreur(s.ligne, QStringLiteral("ensemble %1 : seules les catégories 1 à %2 ont un libellé").arg(s.numero).arg(kEtiquettes));
         if (s.etiquette.size() > kLongueurEtiquette)
-            erreur(s.ligne, QStringLiteral("libellé « %1 » : plus de 20 caractères").arg(s.etiquette));
+            erreur(s.ligne, QStringLiteral("libellé « %1 » : plus de %2 caractères").arg(s.etiquette).arg(kLongueurEtiquette));
     }
     return e;
 }
@@ -206,7 +206,7 @@ public:
             phrase += c;
         }
         if (affiche.size() > kLargeurLigne)
-            erreur(QStringLiteral("ligne de %1 caractères (80 au plus)").arg(affiche.size()));
+            erreur(QStringLiteral("ligne de %1 caractères (%2 au plus)").arg(affiche.size()).arg(kLargeurLigne));
         for (int debut : std::as_const(debutsMots)) {
             int fin = debut;
             while (fin < complete.size()
@@ -395,12 +395,12 @@ QList<Texte> litNiveau(const QString &contenu, const QString &fichier, const Ens
             if (const auto m = ensembleTexte.match(n); m.hasMatch()) {
                 const int num = m.captured(1).toInt();
                 if (num != kEnsemblesCommuns + 1 + t.ensemblesDefinis.size())
-                    erreurs.append({fichier, i + 1, QStringLiteral("les ensembles d'un texte se suivent à partir de 61")});
+                    erreurs.append({fichier, i + 1, QStringLiteral("les ensembles d'un texte se suivent à partir de %1").arg(kEnsemblesCommuns + 1)});
                 else if (num > kCategories)
-                    erreurs.append({fichier, i + 1, QStringLiteral("ensemble %1 : 70 au plus").arg(num)});
+                    erreurs.append({fichier, i + 1, QStringLiteral("ensemble %1 : %2 au plus").arg(num).arg(kCategories)});
                 const QStringList choix = decoupeChoix(m.captured(3));
-                if (choix.isEmpty() || choix.size() > 11 || choix.contains(QString()))
-                    erreurs.append({fichier, i + 1, QStringLiteral("de 1 à 11 choix non vides")});
+                if (choix.isEmpty() || choix.size() > kMaxChoix || choix.contains(QString()))
+                    erreurs.append({fichier, i + 1, QStringLiteral("de 1 à %1 choix non vides").arg(kMaxChoix)});
                 propres.insert(m.captured(2), num);
                 t.ensemblesDefinis.append(choix);
                 continue;
@@ -429,31 +429,31 @@ QList<Texte> litNiveau(const QString &contenu, const QString &fichier, const Ens
             erreurs.append({fichier, t.ligneSource, QStringLiteral("« %1 » : %2").arg(t.titre, m)});
         };
         if (t.titre.isEmpty() || t.titre.size() > kLongueurTitre)
-            erreurTexte(QStringLiteral("titre de 1 à 11 caractères"));
+            erreurTexte(QStringLiteral("titre de 1 à %1 caractères").arg(kLongueurTitre));
         for (const Texte &autre : std::as_const(textes))
             if (autre.titre == t.titre)
                 erreurTexte(QStringLiteral("titre déjà pris dans ce fichier"));
         if (t.lignes.isEmpty())
             erreurTexte(QStringLiteral("aucune ligne"));
-        if (t.interligne * t.lignes.size() > 20)
-            erreurTexte(QStringLiteral("interligne x lignes dépasse 20"));
+        if (t.interligne * t.lignes.size() > kMaxRangees)
+            erreurTexte(QStringLiteral("interligne x lignes dépasse %1").arg(kMaxRangees));
         if (t.lignesEntete >= t.lignes.size() && t.lignesEntete > 0)
             erreurTexte(QStringLiteral("l'en-tête prend tout le texte"));
-        if (t.termes.isEmpty() || t.termes.size() > 40)
-            erreurTexte(QStringLiteral("de 1 à 40 trous"));
-        if (t.mots.size() > 20)
-            erreurTexte(QStringLiteral("20 mots à réécrire au plus"));
+        if (t.termes.isEmpty() || t.termes.size() > kMaxTermes)
+            erreurTexte(QStringLiteral("de 1 à %1 trous").arg(kMaxTermes));
+        if (t.mots.size() > kMaxMotsUsage)
+            erreurTexte(QStringLiteral("%1 mots à réécrire au plus").arg(kMaxMotsUsage));
         if (!revisions && t.mots.isEmpty())
             erreurTexte(QStringLiteral("aucun mot à réécrire (« * »)"));
         int majuscules = 0;
         for (const Terme &terme : std::as_const(t.termes))
             majuscules += terme.majuscule;
-        if (majuscules > 20)
-            erreurTexte(QStringLiteral("20 majuscules au plus"));
+        if (majuscules > kMaxMajuscules)
+            erreurTexte(QStringLiteral("%1 majuscules au plus").arg(kMaxMajuscules));
         textes.append(t);
     }
-    if (textes.size() > 45)
-        erreurs.append({fichier, 1, QStringLiteral("%1 textes : 45 au plus par niveau").arg(textes.size())});
+    if (textes.size() > kMaxTextes)
+        erreurs.append({fichier, 1, QStringLiteral("%1 textes : %2 au plus par niveau").arg(textes.size()).arg(kMaxTextes)});
     return textes;
 }
 
@@ -479,10 +479,10 @@ void verifieLiens(const Ensembles &ensembles, const QList<QList<Texte>> &niveaux
             continue;
         if (s.revision.isEmpty() || !s.seuilDonne || s.seuil >= kSeuilJamais)
             erreurs.append({QStringLiteral("ensembles.txt"), s.ligne,
-                            QStringLiteral("catégorie %1 utilisée par un texte : REVISION et SEUIL (moins de 19) attendus").arg(s.numero)});
+                            QStringLiteral("catégorie %1 utilisée par un texte : REVISION et SEUIL (moins de %2) attendus").arg(s.numero).arg(kSeuilJamais)});
         if (s.numero > kEtiquettes && s.numero <= kEnsemblesCommuns)
             erreurs.append({QStringLiteral("ensembles.txt"), s.ligne,
-                            QStringLiteral("ensemble %1 utilisé mais sans libellé (seules les catégories 1 à 51 sont montrées)").arg(s.numero)});
+                            QStringLiteral("ensemble %1 utilisé mais sans libellé (seules les catégories 1 à %2 sont montrées)").arg(s.numero).arg(kEtiquettes)});
     }
 }
 }

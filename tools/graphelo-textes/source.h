@@ -5,20 +5,29 @@
 // inline. The format is described in data/graphelo/README.md.
 #pragma once
 
+#include "textes.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 namespace textes {
 
-constexpr int kEnsemblesCommuns = 60;
-constexpr int kCategories = 70;
-constexpr int kDernierEnsembleTerminaison = 20;
-constexpr int kEtiquettes = 51;
-constexpr int kSeuilJamais = 19; // a counter wraps to 0 after 19: never exceeded
-constexpr int kLargeurLigne = 80;
-constexpr int kLongueurTitre = 11;
-constexpr int kLongueurEtiquette = 20;
+// The limits are those of the dictation program's readers.
+using graphelo::kDernierEnsembleTerminaison;
+using graphelo::kEnsemblesCommuns;
+using graphelo::kEtiquettes;
+using graphelo::kLargeurLigne;
+using graphelo::kLongueurEtiquette;
+using graphelo::kLongueurTitre;
+using graphelo::kMaxChoix;
+using graphelo::kMaxMajuscules;
+using graphelo::kMaxMotsUsage;
+using graphelo::kMaxRangees;
+using graphelo::kMaxTermes;
+using graphelo::kMaxTextes;
+using graphelo::kSeuilJamais;
+constexpr int kCategories = graphelo::kMaxEnsembles; // error categories = choice sets
 
 // A source error: file, line, what is wrong (in French, for the author).
 struct Erreur {

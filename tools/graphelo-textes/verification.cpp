@@ -15,13 +15,13 @@
 namespace textes {
 namespace {
 
-constexpr int kLongueurTitre = 11;     // the launcher's report pads titles to 11
-constexpr int kLongueurEtiquette = 20; // and category labels to 20
-constexpr int kEtiquettesMontrees = 51;
-constexpr int kRangeesLibres = 16;     // rows above the work controls of the page
-constexpr int kMinLignes = 3;
-constexpr int kMaxLignes = 8;
-constexpr int kMaxAide = 200;          // what the aid frame shows in about five lines
+using graphelo::kLongueurEtiquette;
+using graphelo::kLongueurTitre;
+using graphelo::kMaxAide;
+using graphelo::kMaxLignes;
+using graphelo::kMinLignes;
+using graphelo::kRangeesLibres;
+constexpr int kEtiquettesMontrees = graphelo::kEtiquettes;
 
 // A title or label as the launcher shows it: its conversion table lacks
 // one letter, so both tables must agree.
@@ -51,6 +51,18 @@ int valeursDuTexte(const graphelo::Texte &t)
 class Verificateur {
 public:
     explicit Verificateur(const QString &dossier) : m_dossier(dossier) {}
+    explicit Verificateur(const graphelo::Ensembles &ensembles) : m_ensembles(ensembles) {}
+
+    // One text of level-file values, checked as verifieNiveau checks each.
+    Verification texteSeul(const QString &fichier, const QStringList &valeurs, const QString &cle)
+    {
+        const graphelo::LectureTexte l = graphelo::litTexteValeurs(valeurs, cle);
+        if (!l.ok())
+            defaut(QStringLiteral("%1 : %2").arg(fichier, l.message));
+        else
+            verifieTexte(fichier, l.texte, false);
+        return m_v;
+    }
 
     Verification lance()
     {
@@ -353,6 +365,12 @@ private:
 Verification verifieDossier(const QString &dossier)
 {
     return Verificateur(dossier).lance();
+}
+
+Verification verifieTexteNiveau(const QString &fichier, const QStringList &valeurs, const QString &cle,
+                                const graphelo::Ensembles &ensembles)
+{
+    return Verificateur(ensembles).texteSeul(fichier, valeurs, cle);
 }
 
 QStringList motsInconnus(const QStringList &textes, const QStringList &admis, QString &erreur)

@@ -5,6 +5,8 @@
 // completed texts (right choices in the gaps) for the spelling check.
 #pragma once
 
+#include "textes.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -28,6 +30,12 @@ struct Verification {
 // Checks the files "graphelo.ce" ... "graphelo.rev", "titres.grp",
 // "data.grp" and "systeme.grp" of a folder.
 Verification verifieDossier(const QString &dossier);
+
+// The checks of one level text of `valeurs` (its key `cle`), as
+// verifieDossier makes them on each text: the reader's limits, dots under
+// each gap, answers that fit, rewrite words; `ensembles`: sets 1 to 60.
+Verification verifieTexteNiveau(const QString &fichier, const QStringList &valeurs, const QString &cle,
+                                const graphelo::Ensembles &ensembles);
 
 // Words of the texts that Debian's French dictionary does not know, as
 // `hunspell -d fr_FR -l` lists them, minus the allowed words. `erreur` is

@@ -200,7 +200,7 @@ void TstPages::choix()
     QCOMPARE(page.windowTitle(), QString("GRAPHELOTES - 2 - Choix du texte"));
     auto *niveaux = page.findChild<QListWidget *>("lstNiveau");
     QCOMPARE(entrees(niveaux), QStringList({"      Niveau  1", "      Niveau  2", "      Niveau  3", "      Niveau  4",
-                                            QStringLiteral("      Révisions")}));
+                                            QStringLiteral("      Révisions"), QStringLiteral("      Textes du maître")}));
     auto *textes = page.findChild<QListWidget *>("lstChoixtexte");
     QVERIFY(!page.findChild<QGroupBox *>("fraChoixTexte")->isVisible());
     clique(niveaux, 0);

@@ -1,0 +1,69 @@
+#include "textesmaitre.h"
+
+#include "linefile.h"
+
+#include <QUrl>
+
+namespace graphelo {
+
+const Niveau &niveauMaitre()
+{
+    static const Niveau n{QStringLiteral("      Textes du maître"), kSectionMaitre, kFichierTextesMaitre, 0};
+    return n;
+}
+
+const Niveau &niveauDe(int index) { return index == kNiveauMaitre ? niveauMaitre() : niveaux().at(index); }
+
+int nombreNiveaux() { return int(niveaux().size()) + 1; }
+
+LectureTitres litTitresMaitre()
+{
+    if (!cadre::existe(kFichierTitresMaitre))
+        return {};
+    return litTitres(kSectionMaitre, kFichierTitresMaitre);
+}
+
+QList<SuiviMaitre> litSuivi(const QString &chaine)
+{
+    QList<SuiviMaitre> r;
+    for (const QString &entree : chaine.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        const qsizetype egal = entree.lastIndexOf(QLatin1Char('='));
+        if (egal <= 0)
+            continue;
+        const QString compte = entree.mid(egal + 1);
+        bool okE = false, okA = false;
+        const int e = compte.section(QLatin1Char('.'), 0, 0).toInt(&okE);
+        const int a = compte.section(QLatin1Char('.'), 1, 1).toInt(&okA);
+        const QString titre = QUrl::fromPercentEncoding(entree.left(egal).toLatin1());
+        if (!okE || !okA || e < 0 || a < 0 || titre.isEmpty() || titre.size() > kLongueurTitre)
+            continue; // an entry that does not read is left out
+        r.append({titre, e, a});
+    }
+    return r;
+}
+
+QString ecritSuivi(const QList<SuiviMaitre> &suivi)
+{
+    QStringList entrees;
+    for (const SuiviMaitre &s : suivi)
+        entrees.append(QStringLiteral("%1=%2.%3")
+                           .arg(QString::fromLatin1(QUrl::toPercentEncoding(s.titre)))
+                           .arg(s.erreurs)
+                           .arg(s.aides));
+    return entrees.join(QLatin1Char('/'));
+}
+
+void noteSuivi(QString &chaine, const SuiviMaitre &s)
+{
+    QList<SuiviMaitre> suivi = litSuivi(chaine);
+    suivi.removeIf([&](const SuiviMaitre &x) { return x.titre == s.titre; });
+    suivi.append(s);
+    chaine = ecritSuivi(suivi);
+}
+
+bool suiviFait(const QString &chaine, const QString &titre)
+{
+    const QList<SuiviMaitre> suivi = litSuivi(chaine);
+    return std::any_of(suivi.cbegin(), suivi.cend(), [&](const SuiviMaitre &s) { return s.titre == titre; });
+}
+}
