@@ -3,7 +3,7 @@
 #include "controles.h"
 #include "echelle.h"
 #include "pagetextes.h"
-#include "platform.h"
+#include "plateforme.h"
 
 #include <QFileDialog>
 #include <QLabel>

@@ -2,7 +2,7 @@
 
 #include "controles.h"
 #include "echelle.h"
-#include "platform.h"
+#include "plateforme.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -4,7 +4,7 @@
 
 #include "apercu.h"
 #include "atelier.h"
-#include "platform.h"
+#include "plateforme.h"
 
 #include <QComboBox>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "textesmaitre.h"
 
-#include "linefile.h"
+#include "fichierlignes.h"
 
 #include <QUrl>
 

@@ -1,8 +1,8 @@
 #include "travailmaitre.h"
 
 #include "coquille.h"
-#include "drives.h"
-#include "records.h"
+#include "lecteurs.h"
+#include "enregistrements.h"
 
 namespace graphelo {
 

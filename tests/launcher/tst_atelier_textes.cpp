@@ -7,7 +7,7 @@
 #include "atelier.h"
 #include "depotmaitre.h"
 #include "fakes.h"
-#include "pageaccueil.h"
+#include "depart1.h"
 #include "pagetextes.h"
 #include "etat.h"
 #include "textesmaitre.h"

@@ -1,7 +1,7 @@
 #include "depotmaitre.h"
 
 #include "compilation.h"
-#include "linefile.h"
+#include "fichierlignes.h"
 #include "textesmaitre.h"
 
 #include <QStringDecoder>

@@ -5,7 +5,7 @@
 #include "orthographe.h"
 #include "verification.h"
 
-#include "codepage.h"
+#include "code1252.h"
 
 #include <QRegularExpression>
 #include <QSet>
