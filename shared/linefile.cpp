@@ -321,6 +321,15 @@ int ecritTout(const QString &nom, const QStringList &valeurs)
     return ecritSousVerrou(c, composeValeurs(valeurs));
 }
 
+int ecritLignes(const QString &nom, const QStringList &lignes)
+{
+    dossier::Cible c;
+    std::optional<verrou::Verrou> v;
+    if (int err = ouvreSousVerrou(nom, c, v))
+        return err;
+    return ecritSousVerrou(c, composeLignes(lignes));
+}
+
 int ajoute(const QString &nom, const QStringList &valeurs)
 {
     dossier::Cible c;

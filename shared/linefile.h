@@ -60,6 +60,9 @@ private:
 };
 
 int ecritTout(const QString &nom, const QStringList &valeurs);
+// Whole write of a file read line by line (its lines as composeLignes
+// writes them), under its lock, as ecritTout.
+int ecritLignes(const QString &nom, const QStringList &lignes);
 int ajoute(const QString &nom, const QStringList &valeurs);
 int creeVide(const QString &nom);
 bool existe(const QString &nom);
