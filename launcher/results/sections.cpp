@@ -16,6 +16,7 @@ struct Entree {
 const Entree kSections[] = {
     {"BAHUTEX", detail::sectionBahutex},   {"GRAPHELO", detail::sectionGraphelo},
     {"PRESTIX", detail::sectionPrestix},   {"LEXO", detail::sectionLexo},
+    {"LEXO-MAITRE", detail::sectionLexoMaitre},
     {"MYSTRA", detail::sectionMystra},     {"ENIGLO", detail::sectionEniglo},
     {"ZORB", detail::sectionZorb},         {"TIVU", detail::sectionTivu},
     {"CHIFRALO", detail::sectionChifralo}, {"TESSEL", detail::sectionTessel},

@@ -86,6 +86,7 @@ void sectionBahutex(QString &t, const QString &r);
 void sectionGraphelo(QString &t, const QString &r);
 void sectionPrestix(QString &t, const QString &r);
 void sectionLexo(QString &t, const QString &r);
+void sectionLexoMaitre(QString &t, const QString &r);
 
 void sectionMystra(QString &t, const QString &r);
 void sectionZorb(QString &t, const QString &r);
