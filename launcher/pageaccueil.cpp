@@ -95,6 +95,7 @@ void Depart1::construitMenus()
     ajouteItem(m_mnuResHD, "mnuEffElvHD", QStringLiteral("E&ffacer un élève de la liste..."), false);
     ajouteItem(m_mnuResHD, "mnuRazHD", QStringLiteral("Remise à &zéro des résultats..."), false);
     ajouteItem(m_mnuResHD, "mnuParoleHD", QStringLiteral("Lecture à &voix haute..."), false);
+    ajouteItem(m_mnuResHD, "mnuThemesLexoHD", QStringLiteral("&Thèmes de vocabulaire..."), false);
     ajouteItem(m_mnuResHD, "mnuDesInstal", QStringLiteral("&Désinstallation"), false);
     ajouteItem(m_mnuResHD, "mnuBasculeD", QStringLiteral("&Basculer les résultats sur disquette individuelle"), false);
 
@@ -107,6 +108,7 @@ void Depart1::construitMenus()
     ajouteItem(m_mnuResD, "mnuChangeCodEnseignD", QStringLiteral("C&hanger le code secret de l'enseignant..."), false);
     ajouteItem(m_mnuResD, "mnuRazD", QStringLiteral("Remettre à &zéro la disquette..."), false);
     ajouteItem(m_mnuResD, "mnuParoleD", QStringLiteral("Lecture à &voix haute..."), false);
+    ajouteItem(m_mnuResD, "mnuThemesLexoD", QStringLiteral("&Thèmes de vocabulaire..."), false);
     ajouteItem(m_mnuResD, "mnuBasculeHD", QStringLiteral("&Basculer les résultats sur le disque dur"), false);
 
     m_mnuSignificationLog = barre->addMenu(QStringLiteral("&Précisions sur les logiciels..."));

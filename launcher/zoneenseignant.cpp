@@ -13,6 +13,7 @@
 #include "records.h"
 
 #include "pageparole.h"
+#include "pagethemes.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -38,14 +39,14 @@ QStringList itemsEnseignantHD()
     return {QStringLiteral("mnuVerrouHD"),  QStringLiteral("mnuResElvHD"), QStringLiteral("mnuResExerHD"),
             QStringLiteral("mnuLireCodSHD"), QStringLiteral("mnuChangeCodEnseignHD"), QStringLiteral("mnuEffElvHD"),
             QStringLiteral("mnuRazHD"),     QStringLiteral("mnuDesInstal"), QStringLiteral("mnuBasculeD"),
-            QStringLiteral("mnuParoleHD")};
+            QStringLiteral("mnuParoleHD"), QStringLiteral("mnuThemesLexoHD")};
 }
 
 QStringList itemsEnseignantD()
 {
     return {QStringLiteral("mnuVerrouD"), QStringLiteral("mnuLireResD"), QStringLiteral("mnuLireCodSElv"),
             QStringLiteral("mnuChangeCodEnseignD"), QStringLiteral("mnuRazD"), QStringLiteral("mnuBasculeHD"),
-            QStringLiteral("mnuParoleD")};
+            QStringLiteral("mnuParoleD"), QStringLiteral("mnuThemesLexoD")};
 }
 
 int basculeStockage(int modeDisq)
@@ -165,6 +166,8 @@ void ZoneEnseignant::connecteMenus()
     relie("mnuParoleHD", &ZoneEnseignant::mnuParole_Click);
     relie("mnuParoleD", &ZoneEnseignant::mnuParole_Click);
     relie("mnuDesInstal", &ZoneEnseignant::mnuDesInstal_Click);
+    relie("mnuThemesLexoHD", &ZoneEnseignant::mnuThemesLexo_Click);
+    relie("mnuThemesLexoD", &ZoneEnseignant::mnuThemesLexo_Click);
     // The results window, by pupil, by exercise or from a pupil's floppy.
     const struct {
         const char *nom;
@@ -354,4 +357,6 @@ void ZoneEnseignant::mnuBasculeHD_Click()
 }
 
 void ZoneEnseignant::mnuDesInstal_Click() { ouvreDesinsta(m_page); }
+
+void ZoneEnseignant::mnuThemesLexo_Click() { atelier::PageAtelierThemes::ouvre(m_page); }
 }

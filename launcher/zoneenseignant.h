@@ -57,6 +57,8 @@ public:
     void mnuBasculeD_Click();
     void mnuBasculeHD_Click();
     void mnuDesInstal_Click();
+    // The teacher's vocabulary themes (the workshop's page).
+    void mnuThemesLexo_Click();
 
 protected:
     bool eventFilter(QObject *o, QEvent *e) override;

@@ -1,5 +1,6 @@
 #include "mesuretheme.h"
 
+#include "echelle.h"
 #include "exercices.h"
 #include "lexo2.h"
 #include "lexo3.h"
@@ -96,8 +97,12 @@ bool tient(QWidget *w, const QString &texte)
 
 Pages::Pages()
 {
+    // Built at the design size whatever the scale of the page asking.
+    const cadre::echelle::Facteurs avant = cadre::echelle::facteurs();
+    cadre::echelle::facteurs() = cadre::echelle::Facteurs();
     m_pages = {{"lexo2", new Lexo2}, {"lexo3", new Lexo3}, {"lexo4", new Lexo4}, {"lexo5", new Lexo5},
                {"lexo6", new Lexo6}, {"lexo7", new Lexo7}, {"lexo8", new Lexo8}, {"lexo9", new Lexo9}};
+    cadre::echelle::facteurs() = avant;
 }
 
 Pages::~Pages() { qDeleteAll(m_pages); }
