@@ -53,7 +53,7 @@ Problemes Verificateur::verifie(const SourceTheme &s) const
     for (const lexo::verification::Faute &f : lexo::verification::verifie(c.lignes, &lu)) {
         const Origine o = f.ligne > 0 && f.ligne <= c.origines.size() ? c.origines.at(f.ligne - 1)
                                                                       : Origine{etapeDeSection(f.section), 0};
-        if (o.etape < 0)
+        if (o.etape < 0 || (f.ligne == 0 && f.message.contains(QStringLiteral("« titre: »"))))
             p.titre << f.message;
         else
             p.etapes[o.etape] << avecLigne(o, f.message);

@@ -56,8 +56,11 @@ Composition compose(const SourceTheme &s)
         ? s.ligneTitre
         : QStringLiteral("titre: ") + s.titre;
     const int place = qBound(0, s.placeTitre, int(s.etapes[0].size()));
+    // A theme without a title line stays without one while no title is
+    // typed: the reader then says so, as the build tool does.
+    const bool sansTitre = s.ligneTitre.isEmpty() && s.titre.isEmpty();
     for (int i = 0; i <= s.etapes[0].size(); ++i) {
-        if (i == place) {
+        if (i == place && !sansTitre) {
             c.lignes << titre;
             c.origines << Origine{-1, 0};
         }

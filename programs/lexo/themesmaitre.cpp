@@ -22,6 +22,10 @@ bool entierDansBornes(const QString &v, int min, int max, int &n)
 
 int ecritListe(const std::function<QString(Liste &)> &change, QString &refus)
 {
+    // Appending nothing creates the list under its lock when it is absent,
+    // and leaves it as it is otherwise.
+    if (int err = cadre::ajoute(kFichierListe, {}))
+        return err;
     return cadre::reecrit(kFichierListe, [&](const QStringList &valeurs) {
         Liste l = decodeListe(valeurs);
         refus = change(l);
