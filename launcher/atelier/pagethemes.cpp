@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -82,6 +83,12 @@ PageAtelierThemes::PageAtelierThemes(QWidget *parent) : QWidget(parent)
     construitListe();
     construitEditeur();
     cadre::echelle::redimensionne(this, 1);
+    // The tabs and the step chooser read as the buttons do.
+    QFont police = findChild<QPushButton *>(QStringLiteral("cmdFermer"))->font();
+    police.setPointSizeF(police.pointSizeF() * 0.58);
+    m_onglets->tabBar()->setFont(police);
+    m_etapeApercu->setFont(police);
+    m_onglets->setUsesScrollButtons(false);
     remplitListe(0);
     cmdNouveau_Click();
 }
@@ -183,10 +190,10 @@ QWidget *PageAtelierThemes::construitEtape(int e)
     m_boites[e] = new QPlainTextEdit(page);
     m_boites[e]->setObjectName(QStringLiteral("txtEtape_%1").arg(e + 1));
     m_boites[e]->setAccessibleName(QStringLiteral("Lignes de l'étape %1").arg(QString::fromUtf8(kOnglets[e])));
-    m_boites[e]->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_boites[e]->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_boites[e]->setTabChangesFocus(true);
     cadre::echelle::place(m_boites[e], 60, 900, 6660, 2940);
-    cadre::echelle::police(m_boites[e], QStringLiteral("Courier New"), 9.75);
+    cadre::echelle::police(m_boites[e], QStringLiteral("Courier New"), 8.25);
     connect(m_boites[e], &QPlainTextEdit::textChanged, this, &PageAtelierThemes::changement);
     m_fautes[e] = etiquette(page, QStringLiteral("lblFautes_%1").arg(e + 1), QString(), 60, 3900, 6660, 1560);
     m_fautes[e]->setWordWrap(true);
