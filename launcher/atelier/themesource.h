@@ -5,7 +5,7 @@
 // imported file. Plain code, no widgets (also linked by the fuzz target).
 #pragma once
 
-#include "verification.h"
+#include "verificationtheme.h"
 
 #include <QByteArray>
 #include <QList>

@@ -9,7 +9,7 @@
 #include "codepage.h"
 #include "linefile.h"
 #include "theme.h"
-#include "verification.h"
+#include "verificationtheme.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -5,7 +5,7 @@
 // checks that the texts fit their places on the pages.
 #include "themeslivres.h"
 
-#include "verification.h"
+#include "verificationtheme.h"
 
 #include <QRegularExpression>
 #include <QSet>

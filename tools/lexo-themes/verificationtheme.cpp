@@ -1,4 +1,4 @@
-#include "verification.h"
+#include "verificationtheme.h"
 
 #include "codepage.h"
 
