@@ -66,7 +66,7 @@ void TstAccueil::menusEnseignantInactifs()
     QVERIFY(p);
     for (QMenu *m : {p->menuResHD(), p->menuResD()}) {
         const QList<QAction *> items = m->actions();
-        QCOMPARE(items.size(), m == p->menuResHD() ? 11 : 8);
+        QCOMPARE(items.size(), m == p->menuResHD() ? 12 : 9);
         for (int i = 0; i < items.size(); ++i)
             QCOMPARE(items[i]->isEnabled(), i == 0);
     }

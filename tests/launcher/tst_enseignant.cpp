@@ -140,7 +140,7 @@ void TstEnseignant::validation()
         QCOMPARE(vue.titre, QString("Code correct. La zone protégée est déverrouillée."));
         QCOMPARE(vue.texte, QString("Cliquez sur OK puis sur <Résultats des élèves>. Pour faire travailler les élèves, "
                                     "il faudra VERROUILLER la zone protégée."));
-        QCOMPARE(a.actifs(), 17);
+        QCOMPARE(a.actifs(), 19);
         QVERIFY(!a.w("fraEcritCode")->isVisible());
     } else {
         QCOMPARE(vue.titre, QString("Code secret non valable"));
@@ -179,7 +179,7 @@ void TstEnseignant::rouvrirLeMenuRemetLesEssais()
     a.ouvreMenuEtCode();
     a.valide("MAITRE");
     QCOMPARE(a.inst.demarreur->fins, 0);
-    QCOMPARE(a.actifs(), 17);
+    QCOMPARE(a.actifs(), 19);
     // The floppy menu's opening resets the count too.
     Accueil b(QByteArray("MAITRE\r\n0\r\na:\r\n0\r\n0\r\n"));
     QVERIFY(!b.page->menuResHD()->menuAction()->isVisible());
@@ -190,7 +190,7 @@ void TstEnseignant::rouvrirLeMenuRemetLesEssais()
     emit b.page->menuResD()->aboutToShow();
     b.valide("MAITRE");
     QCOMPARE(b.inst.demarreur->fins, 0);
-    QCOMPARE(b.actifs(), 17);
+    QCOMPARE(b.actifs(), 19);
 }
 
 void TstEnseignant::echapRetourALAccueil()
@@ -245,14 +245,14 @@ void TstEnseignant::changementDuCode()
     QCOMPARE(etat().CodEns, QString("PROF-é2"));
     a.w<QPushButton>("cmdNewCodeOk")->click();
     QVERIFY(!fra->isVisible());
-    QCOMPARE(a.actifs(), 17);
+    QCOMPARE(a.actifs(), 19);
     // The new code is the one asked from now on.
     a.item("mnuVerrouHD")->trigger();
     a.ouvreMenuEtCode();
     a.valide("MAITRE");
     QCOMPARE(a.titres().last(), QString("Code secret non valable"));
     a.valide("PROF-é2");
-    QCOMPARE(a.actifs(), 17);
+    QCOMPARE(a.actifs(), 19);
 }
 
 void TstEnseignant::codeIllisibleRefuse()
