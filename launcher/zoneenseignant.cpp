@@ -374,4 +374,5 @@ void ZoneEnseignant::mnuBasculeHD_Click()
 }
 
 void ZoneEnseignant::mnuDesInstal_Click() { ouvreDesinsta(m_page); }
+
 }

@@ -59,6 +59,7 @@ public:
     void mnuBasculeD_Click();
     void mnuBasculeHD_Click();
     void mnuDesInstal_Click();
+    // The teacher's vocabulary themes (the workshop's page).
 
 protected:
     bool eventFilter(QObject *o, QEvent *e) override;

@@ -60,7 +60,8 @@ private:
 };
 
 int ecritTout(const QString &nom, const QStringList &valeurs);
-// Whole write of a file read line by line (litLignes): each line as it is.
+// Whole write of a file read line by line (its lines as composeLignes
+// writes them), under its lock, as ecritTout.
 int ecritLignes(const QString &nom, const QStringList &lignes);
 int ajoute(const QString &nom, const QStringList &valeurs);
 int creeVide(const QString &nom);

@@ -3,6 +3,7 @@
 #include "controles.h"
 #include "echelle.h"
 #include "pagetextes.h"
+#include "pagethemes.h"
 #include "plateforme.h"
 
 #include <QFileDialog>
@@ -11,12 +12,6 @@
 
 namespace lanceur::atelier {
 namespace {
-FabriquePage &themes()
-{
-    static FabriquePage f;
-    return f;
-}
-
 ChoixFichier &choix()
 {
     static ChoixFichier f = [](QWidget *parent, bool enregistrer, const QString &nom) {
@@ -34,8 +29,6 @@ void nomme(QWidget *w, const QString &nom, const QString &accessible)
 }
 } // namespace
 
-void definitFabriqueThemes(const FabriquePage &f) { themes() = f; }
-const FabriquePage &fabriqueThemes() { return themes(); }
 void definitChoixFichier(const ChoixFichier &f) { choix() = f; }
 QString choisitFichier(QWidget *parent, bool enregistrer, const QString &nomPropose)
 {
@@ -87,15 +80,7 @@ void PageAtelier::ouvre(QWidget *page)
 
 void PageAtelier::cmdTextes_Click() { ouvre(new PageAtelierTextes(this)); }
 
-void PageAtelier::cmdThemes_Click()
-{
-    if (!fabriqueThemes()) {
-        cadre::plateforme::messages().montre(QStringLiteral("L'atelier des thèmes de vocabulaire n'est pas installé."),
-                                             QStringLiteral("Atelier du maître"), cadre::Boutons::OK);
-        return;
-    }
-    ouvre(fabriqueThemes()(this));
-}
+void PageAtelier::cmdThemes_Click() { ::atelier::PageAtelierThemes::ouvre(this); }
 
 PageAtelier *ouvreAtelier(QWidget *accueil)
 {

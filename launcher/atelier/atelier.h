@@ -1,6 +1,6 @@
 // The teacher's workshop ("Atelier du maître"), reached from the teacher
-// zone once the teacher code is typed: its menu page, and the hooks that
-// let other pages join it without this code knowing them.
+// zone once the teacher code is typed: its menu page, and where the
+// import and export files are chosen.
 #pragma once
 
 #include <QString>
@@ -11,14 +11,6 @@
 class QPushButton;
 
 namespace lanceur::atelier {
-
-// Builds a page of the workshop under `parent` (the menu page); the page
-// is shown maximised and deletes itself on close.
-using FabriquePage = std::function<QWidget *(QWidget *parent)>;
-// The vocabulary themes' page (PageAtelierThemes), registered by whoever
-// provides it; without it the button says that the page is not there.
-void definitFabriqueThemes(const FabriquePage &f);
-const FabriquePage &fabriqueThemes();
 
 // Where the import and export files are chosen: by default a file dialog;
 // tests put their own. `enregistrer`: a file to write (export). Returns an

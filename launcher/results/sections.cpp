@@ -16,13 +16,14 @@ struct Entree {
 const Entree kSections[] = {
     {"BAHUTEX", detail::sectionBahutex},   {"GRAPHELO", detail::sectionGraphelo},
     {"PRESTIX", detail::sectionPrestix},   {"LEXO", detail::sectionLexo},
+    {"LEXO-MAITRE", detail::sectionLexoMaitre},
     {"MYSTRA", detail::sectionMystra},     {"ENIGLO", detail::sectionEniglo},
     {"ZORB", detail::sectionZorb},         {"TIVU", detail::sectionTivu},
     {"CHIFRALO", detail::sectionChifralo}, {"TESSEL", detail::sectionTessel},
     {"FABRO", detail::sectionFabro},       {"VORTILLE", detail::sectionVortille},
     {"KIPO", detail::sectionKipo},         {"ENOZ", detail::sectionEnoz},
     {"INDA", detail::sectionInda},         {"MOZA", detail::sectionMoza},
-    {"GRAPHELO MAITRE", detail::sectionGrapheloMaitre},
+    {"GRAPHELO-MAITRE", detail::sectionGrapheloMaitre},
 };
 
 Constructeur constructeur(const QString &nomProg)

@@ -87,6 +87,7 @@ void sectionGraphelo(QString &t, const QString &r);
 void sectionGrapheloMaitre(QString &t, const QString &r); // the teacher's texts (sections_maitre.cpp)
 void sectionPrestix(QString &t, const QString &r);
 void sectionLexo(QString &t, const QString &r);
+void sectionLexoMaitre(QString &t, const QString &r);
 
 void sectionMystra(QString &t, const QString &r);
 void sectionZorb(QString &t, const QString &r);

@@ -8,7 +8,7 @@
 //   "titres.mai"   their titles, one section "Maitre" in the layout of
 //                  "titres.grp".
 // The pupil's work on them is kept in its own section of his results file,
-// "GRAPHELO MAITRE", so that the 115 letters of "GRAPHELO" never move.
+// "GRAPHELO-MAITRE", so that the 115 letters of "GRAPHELO" never move.
 // Plain code without widgets.
 #pragma once
 
@@ -23,7 +23,7 @@ inline const QString kFichierSourcesMaitre = QStringLiteral("dictees.mai");
 inline const QString kFichierTextesMaitre = QStringLiteral("graphelo.mai");
 inline const QString kFichierTitresMaitre = QStringLiteral("titres.mai");
 inline const QString kSectionMaitre = QStringLiteral("Maitre");
-inline const QString kProgrammeMaitre = QStringLiteral("GRAPHELO MAITRE");
+inline const QString kProgrammeMaitre = QStringLiteral("GRAPHELO-MAITRE");
 constexpr int kNiveauMaitre = 5; // sixth entry of the level list
 
 // "      Textes du maître": the sixth entry of the level list (no done bit).
@@ -43,7 +43,7 @@ struct SuiviMaitre {
     int erreurs = 0;
     int aides = 0;
 };
-// The string of the section "GRAPHELO MAITRE": one entry per text worked,
+// The string of the section "GRAPHELO-MAITRE": one entry per text worked,
 // "titre=erreurs.aides", entries joined by "/", the title percent-encoded
 // (UTF-8) so that no comma, quote, "/" or "=" of a title reaches the file.
 QList<SuiviMaitre> litSuivi(const QString &chaine);

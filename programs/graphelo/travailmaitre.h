@@ -1,4 +1,4 @@
-// The pupil's side of the teacher's texts: the section "GRAPHELO MAITRE"
+// The pupil's side of the teacher's texts: the section "GRAPHELO-MAITRE"
 // of his results file, read when the sixth list opens and rewritten at the
 // end of each teacher text.
 #pragma once

@@ -5,6 +5,7 @@
 #include "fichierlignes.h"
 #include "plateforme.h"
 #include "enregistrements.h"
+#include "themesmaitre.h"
 
 namespace lexo {
 
@@ -14,10 +15,46 @@ EtatLexo &etatLexo()
     return e;
 }
 
-QChar lettreCourante() { return lettreTheme(cadre::coquille::etat().resultat, etatLexo().theme); }
+QChar lettreCourante()
+{
+    const EtatLexo &l = etatLexo();
+    if (l.numeroMaitre > 0)
+        return maitre::lettre(l.progresMaitre, l.numeroMaitre);
+    return lettreTheme(cadre::coquille::etat().resultat, l.theme);
+}
+
+void litProgresMaitre()
+{
+    const cadre::ChaineLue lue = cadre::chercheResultat(cadre::coquille::etat().fichierRes, maitre::kSection);
+    etatLexo().progresMaitre = lue.chaine.value_or(maitre::kProgresVide);
+}
+
+namespace {
+// The teacher's themes' progress, in its own section of the results file
+// (added the first time): the 20-letter string never moves.
+int sauveProgresMaitre()
+{
+    const cadre::EtatCoquille &e = cadre::coquille::etat();
+    const QString progres = etatLexo().progresMaitre;
+    const cadre::ChaineLue lue = cadre::chercheResultat(e.fichierRes, maitre::kSection);
+    if (lue.erreur && lue.erreur != cadre::erreur::FichierIntrouvable && lue.erreur != cadre::erreur::LectureApresFin)
+        return lue.erreur;
+    if (!lue.chaine.has_value()) {
+        if (int err = cadre::ajouteSection(e.fichierRes, maitre::kSection, progres))
+            return err;
+    }
+    // Also the floppy results file's copy on the hard disk.
+    return cadre::SauveResult(e.prefixeRes, e.fichierRes, maitre::kSection, progres);
+}
+} // namespace
 
 int enregistreLettre(QChar lettre)
 {
+    EtatLexo &l = etatLexo();
+    if (l.numeroMaitre > 0) {
+        l.progresMaitre = maitre::avecLettre(l.progresMaitre, l.numeroMaitre, lettre);
+        return cadre::coquille::sauveAvecReprise(sauveProgresMaitre, QStringLiteral("Ton travail"));
+    }
     cadre::EtatCoquille &e = cadre::coquille::etat();
     e.resultat = avecLettre(e.resultat, etatLexo().theme, lettre);
     return cadre::coquille::sauveAvecReprise([]() { return cadre::coquille::sauveResultat(); },

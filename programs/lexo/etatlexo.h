@@ -17,6 +17,8 @@ struct EtatLexo {
     Theme donnees;         // its data, read when it was chosen
     QChar lettreAuChoix = QLatin1Char('A'); // its letter when it was chosen
     Compteurs compteurs;   // set back to 0 when a theme is chosen
+    int numeroMaitre = 0;  // number of the teacher's theme chosen, 0 for a shipped theme
+    QString progresMaitre; // the pupil's progress in the teacher's themes (themesmaitre.h)
 };
 
 EtatLexo &etatLexo();
@@ -28,6 +30,10 @@ QChar lettreCourante();
 // stays in the run's result string and goes to the file with the next
 // store that succeeds. Returns the final error number.
 int enregistreLettre(QChar lettre);
+
+// Reads the pupil's progress in the teacher's themes into etatLexo(); a
+// missing section reads as none.
+void litProgresMaitre();
 
 // Name of the settings file that remembers the theme last chosen.
 inline const QString kFichierMza = QStringLiteral("systeme.mza");

@@ -10,6 +10,7 @@
 #include "progression.h"
 #include "texte.h"
 #include "touches.h"
+#include "themesmaitre.h"
 
 #include <QAction>
 #include <QFrame>
@@ -198,6 +199,7 @@ void Lexo1::montreListe(bool liste)
 
 bool Lexo1::apresResultat()
 {
+    litProgresMaitre();
     const cadre::DefautFichier defaut = remplitListe();
     if (!defaut.ok()) {
         const int lus = m_liste->count();
@@ -222,6 +224,12 @@ cadre::DefautFichier Lexo1::remplitListe()
     const QString resultat = cadre::coquille::etat().resultat;
     for (int i = 0; i < m_themes.size(); ++i)
         m_liste->addItem(libelleStatut(lettreTheme(resultat, i)) + m_themes.at(i).titre);
+    // The teacher's themes follow the shipped ones.
+    maitre::Liste lm;
+    maitre::litListe(lm);
+    m_maitre = lm.themes;
+    for (const maitre::ThemeMaitre &t : m_maitre)
+        m_liste->addItem(libelleStatut(maitre::lettre(etatLexo().progresMaitre, t.numero)) + t.titre);
     if (courant >= 0 && courant < m_liste->count())
         m_liste->setCurrentRow(courant);
     return lu.defaut;
@@ -235,10 +243,13 @@ void Lexo1::lstChoixTheme_DblClick(QListWidgetItem *item)
 
 void Lexo1::choisitTheme(int index)
 {
-    if (index < 0 || index >= m_themes.size())
+    if (index < 0 || index >= m_themes.size() + m_maitre.size())
         return;
     auto &messages = cadre::plateforme::messages();
-    const TitreTheme &t = m_themes.at(index);
+    const bool duMaitre = index >= m_themes.size();
+    const int numero = duMaitre ? m_maitre.at(index - m_themes.size()).numero : 0;
+    const TitreTheme t = duMaitre ? TitreTheme{m_maitre.at(index - m_themes.size()).titre, maitre::fichierTheme(numero)}
+                                  : m_themes.at(index);
     messages.montre(QStringLiteral("Tu as choisi : ") + t.titre, QStringLiteral("THEME CHOISI"), cadre::Boutons::OK);
     const LectureTheme lu = t.fichier.isEmpty() ? LectureTheme() : litTheme(t.fichier);
     if (!lu.ok) {
@@ -252,11 +263,13 @@ void Lexo1::choisitTheme(int index)
     }
     EtatLexo &e = etatLexo();
     e.theme = index;
+    e.numeroMaitre = numero;
     e.titre = t.titre;
     e.donnees = lu.theme;
-    e.lettreAuChoix = lettreTheme(cadre::coquille::etat().resultat, index);
+    e.lettreAuChoix = lettreCourante();
     e.compteurs = Compteurs();
-    retientTheme(index + 1);
+    if (!duMaitre)
+        retientTheme(index + 1);
     cadre::coquille::ouvrePage(pageDeEtape(1));
 }
 

@@ -6,6 +6,7 @@
 #include "coquille.h"
 #include "coquilleaccueil.h"
 #include "theme.h"
+#include "themesmaitre.h"
 
 class QListWidget;
 class QListWidgetItem;
@@ -26,7 +27,8 @@ class Lexo1 : public cadre::PageAccueil {
 public:
     explicit Lexo1(QWidget *parent = nullptr);
 
-    // Fills lstChoixThème from "titres.lxo" and the pupil's result string;
+    // Fills lstChoixThème from "titres.lxo" and the pupil's result string,
+    // then the teacher's themes of "maitre.lxo" with the pupil's progress;
     // gives what was wrong with "titres.lxo" (the go button tells it).
     cadre::DefautFichier remplitListe();
     // Chooses the theme of a row (the double click).
@@ -44,6 +46,7 @@ protected:
 private:
     void montreListe(bool liste);
     QList<TitreTheme> m_themes;
+    QList<maitre::ThemeMaitre> m_maitre; // the teacher's themes, listed after m_themes
     QListWidget *m_liste = nullptr;
     QLabel *m_consigne = nullptr;
     QPushButton *m_retour = nullptr;

@@ -59,6 +59,7 @@ class TstRapportFenetre : public QObject {
 private slots:
     void parEleve();
     void parEleveEchecs();
+    void themesDuMaitre();
     void parExercice();
     void celluleALEchelle_data();
     void celluleALEchelle();
@@ -107,6 +108,26 @@ void TstRapportFenetre::parEleve()
     QCOMPARE(inst.boites->vues.first().texte, QStringLiteral("CLEO n'a encore rien fait."));
     QCOMPARE(boite->toPlainText(), resultats::enteteEleve("CLEO").replace(CRLF, "\n"));
     QVERIFY(w.texteImp().isEmpty());
+}
+
+// The teacher's LEXO themes that the pupil worked, in their own section,
+// titled from "maitre.lxo".
+void TstRapportFenetre::themesDuMaitre()
+{
+    tests::Installation inst;
+    classe(inst);
+    inst.ecritValeurs(QStringLiteral("ANNE.res"), {M, "LEXO", QString(20, u'A'), M, "LEXO-MAITRE", "2:B 5:F"});
+    inst.ecritValeurs(QStringLiteral("maitre.lxo"), {"LEXO-MAITRE", "6", "2", "2", "Mon verger", "5", "Les oiseaux"});
+    inst.ecritValeurs(QStringLiteral("titres.lxo"), QStringList(40, QStringLiteral("x")));
+    Resultats w(resultats::ParEleve);
+    w.show();
+    auto *liste = enfant<QListWidget>(w, "lstListElv2");
+    QTRY_VERIFY(liste->isVisible());
+    clique(liste, 0);
+    const QString texte = enfant<QPlainTextEdit>(w, "txtResult")->toPlainText();
+    QVERIFY2(texte.contains(QStringLiteral("LEXO    -   Thèmes du maître :\n\n\tMon verger            réussi\n"
+                                           "\tLes oiseaux           fait jusqu'à l'étape 3/8")),
+             qPrintable(texte));
 }
 
 void TstRapportFenetre::parEleveEchecs()

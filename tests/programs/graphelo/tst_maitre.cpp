@@ -60,7 +60,7 @@ QString sectionMaitre(tests::Installation &inst)
 {
     const QList<QByteArray> l = inst.lit("LEA.res").split('\n');
     for (int i = 0; i + 1 < l.size(); ++i)
-        if (l.at(i).trimmed() == "GRAPHELO MAITRE")
+        if (l.at(i).trimmed() == "GRAPHELO-MAITRE")
             return QString::fromLatin1(l.at(i + 1).trimmed());
     return {};
 }
@@ -141,7 +141,7 @@ void TstMaitre::troisPhasesEtRapport()
     QCOMPARE(choix.findChild<QListWidget *>("lstChoixtexte")->item(0)->text(), kPrefixeFait + "Le parc");
 
     // The report, as the results window builds it, and tremplin-resultats.
-    const resultats::Section s = resultats::construitSection("GRAPHELO MAITRE", sectionMaitre(g.inst));
+    const resultats::Section s = resultats::construitSection("GRAPHELO-MAITRE", sectionMaitre(g.inst));
     QVERIFY(s.ok());
     QVERIFY2(s.texte.contains(QStringLiteral("Textes du maître faits :")), qPrintable(s.texte));
     QVERIFY2(s.texte.contains(QRegularExpression("Le parc +erreurs : 1 +aides : 0")), qPrintable(s.texte));

@@ -15,6 +15,9 @@
 #include "lexo9.h"
 #include "navigation.h"
 #include "enregistrements.h"
+#include "fichierlignes.h"
+#include "themesmaitre.h"
+#include "enregistrements.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -76,14 +79,18 @@ const QStringList kFixture = {
 };
 
 // Installation with the pupil PAUL, the theme "Essai" (theme 1) and a
-// theme 2 whose data file is missing. The pages are the program's own.
+// theme 2 whose data file is missing; with `duMaitre`, "Essai" is also the
+// teacher's theme number 1 of the class folder, listed after the 20. The
+// pages are the program's own.
 struct Programme {
     tests::Installation inst;
     QPointer<QWidget> page;
     QList<int> codes;
     std::unique_ptr<Lexo1> accueil;
+    bool duMaitre = false;
 
-    explicit Programme(const QString &resultat = QString(), QSize ecran = QSize(640, 480))
+    explicit Programme(const QString &resultat = QString(), QSize ecran = QSize(640, 480), bool maitre = false)
+        : duMaitre(maitre)
     {
         inst.ecran->taille = ecran;
         inst.ecritValeurs("systeme.gen", {"MAITRE", "0", "c:", "0", "0"});
@@ -98,6 +105,10 @@ struct Programme {
             titres << QStringLiteral("Theme %1").arg(i) << QStringLiteral("t%1").arg(i);
         inst.ecritValeurs("titres.lxo", titres);
         inst.ecritValeurs("essai.lxo", kFixture);
+        if (duMaitre) {
+            inst.ecritValeurs("maitre.lxo", {"LEXO-MAITRE", "2", "1", "1", "Essai"});
+            inst.ecrit("m0001.lxo", cadre::composeLignes(kFixture));
+        }
 
         cadre::coquille::etat() = {};
         etatLexo() = {};
@@ -141,7 +152,18 @@ struct Programme {
     {
         return cadre::chercheResultat("PAUL.res", "LEXO").chaine.value_or(QString());
     }
-    QChar lettre() const { return resultat().isEmpty() ? QChar() : resultat().at(0); }
+    QString progresMaitre() const
+    {
+        return cadre::chercheResultat("PAUL.res", maitre::kSection).chaine.value_or(QString());
+    }
+    // The letter of the theme played: of the 20-letter string, or of the
+    // teacher's section.
+    QChar lettre() const
+    {
+        if (duMaitre)
+            return progresMaitre().isEmpty() ? QChar() : maitre::lettre(progresMaitre(), 1);
+        return resultat().isEmpty() ? QChar() : resultat().at(0);
+    }
     QStringList titresBoites() const
     {
         QStringList t;
@@ -279,23 +301,35 @@ private slots:
         QCOMPARE(texte(p, "lblOuiNon"), QStringLiteral("NON"));
     }
 
+    // The same theme, shipped (first of the list, its letter in the
+    // 20-letter string) or the teacher's (after the 20, its letter in the
+    // section "LEXO-MAITRE", the 20-letter string left as it was).
+    void themeEnHuitEtapes_data()
+    {
+        QTest::addColumn<bool>("duMaitre");
+        QTest::newRow("thème livré") << false;
+        QTest::newRow("thème du maître") << true;
+    }
     void themeEnHuitEtapes()
     {
-        Programme prog;
+        QFETCH(bool, duMaitre);
+        Programme prog(QString(), QSize(640, 480), duMaitre);
+        const int rang = duMaitre ? 20 : 0;
         QListWidget *themes = liste(prog.accueil->client(), "lstChoixThème");
-        QCOMPARE(themes->count(), 20);
-        QCOMPARE(themes->item(0)->text(), QStringLiteral("Pas fait :  Essai"));
+        QCOMPARE(themes->count(), duMaitre ? 21 : 20);
+        QCOMPARE(themes->item(rang)->text(), QStringLiteral("Pas fait :  Essai"));
         // The section was created with 20 times "A".
         QCOMPARE(prog.resultat(), QString(20, 'A'));
         QVERIFY(themes->isVisible());
-        const QPoint ligne1 = themes->visualItemRect(themes->item(0)).center();
+        themes->scrollToItem(themes->item(rang));
+        const QPoint ligne1 = themes->visualItemRect(themes->item(rang)).center();
         QTest::mouseClick(themes->viewport(), Qt::LeftButton, {}, ligne1);
         QTest::mouseDClick(themes->viewport(), Qt::LeftButton, {}, ligne1);
         QVERIFY(!prog.inst.boites->vues.isEmpty());
         QCOMPARE(prog.inst.boites->vues.first().titre, QStringLiteral("THEME CHOISI"));
         QCOMPARE(prog.inst.boites->vues.first().texte, QStringLiteral("Tu as choisi : Essai"));
 
-        QCOMPARE(dernierThemeChoisi(), 1);
+        QCOMPARE(dernierThemeChoisi(), duMaitre ? 0 : 1);
         joueLexo2(prog.attends<Lexo2>());
         // No resumption question for a theme not started.
         QCOMPARE(prog.titresBoites().mid(1), QStringList({"Fin de la présentation des mots"}));
@@ -392,7 +426,9 @@ private slots:
         }
         QCOMPARE(prog.derniereBoite().titre, QStringLiteral("RESULTATS"));
         QCOMPARE(prog.derniereBoite().texte, QStringLiteral("Bravo! Tu as achevé ce thème."));
-        QCOMPARE(prog.resultat(), QStringLiteral("B") + QString(19, 'A'));
+        QCOMPARE(prog.resultat(), duMaitre ? QString(20, 'A') : QStringLiteral("B") + QString(19, 'A'));
+        if (duMaitre)
+            QCOMPARE(prog.progresMaitre(), QStringLiteral("1:B"));
         QCOMPARE(texte(p9, "lblScore"),
                  QStringLiteral("SCORE - Coups Joués : 39             Erreurs : 4            Aides :  1"));
 
@@ -401,7 +437,7 @@ private slots:
         QVERIFY(fin->isVisible());
         clique(bouton(fin, "cmdAutrTxt"));
         QTRY_VERIFY(!prog.page);
-        QCOMPARE(themes->item(0)->text(), QStringLiteral(" REUSSI==> Essai"));
+        QCOMPARE(themes->item(rang)->text(), QStringLiteral(" REUSSI==> Essai"));
         QCOMPARE(prog.codes, QList<int>({2, 3, 4, 5, 6, 7, 8, 9}));
     }
 

@@ -1,11 +1,11 @@
 // Validator of the shipped themes: every theme listed in "titres.lxo" and
 // installed by the build is read through the program's reader and checked
-// against the content rules below; the reader already refuses what the
+// against the content rules of lexo_verification; the reader already refuses what the
 // pages cannot play (sizes and counts of each step), and tst_themes_pages
 // checks that the texts fit their places on the pages.
 #include "themeslivres.h"
 
-#include "exercices.h"
+#include "verificationtheme.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -15,174 +15,15 @@ using namespace lexo;
 
 namespace {
 
-// Content rules of a shipped theme.
-constexpr int kMotsMin = 8;             // studied words
-constexpr int kChoixMin = 3;            // choices of a meaning question, the right one included
-constexpr int kMotsAEcrireMin = 5;      // sentences of "jeu3"
-constexpr int kPhrasesDecoupeesMin = 3; // sentences of "jeu5"
-constexpr int kPairesMin = 6;           // pairs of "jeu6", each relation at least once
-constexpr int kMotsLigneMin = 8;        // words offered to the run-together line
 constexpr int kThemesLivresMin = 5;
 
-const QStringList kRelations = {QStringLiteral("synonymes"), QStringLiteral("contraires"),
-                                QStringLiteral("famille"), QStringLiteral("homophones")};
-
-QString cle(const QString &s) { return majusculesSansAccents(s.simplified()); }
-
-// True when `mot` stands as a whole word in `texte`, case and accents aside.
-bool contientMot(const QString &texte, const QString &mot)
-{
-    const QString t = cle(texte), m = cle(mot);
-    if (m.isEmpty())
-        return false;
-    for (int i = t.indexOf(m); i >= 0; i = t.indexOf(m, i + 1)) {
-        const bool debut = i == 0 || !t.at(i - 1).isLetter();
-        const bool fin = i + m.size() >= t.size() || !t.at(i + m.size()).isLetter();
-        if (debut && fin)
-            return true;
-    }
-    return false;
-}
-
-bool phraseBienFormee(const QString &debut, const QString &fin)
-{
-    static const QRegularExpression finale(QStringLiteral("[.!?…]$"));
-    return !debut.isEmpty() && debut.at(0).isUpper() && finale.match(fin).hasMatch();
-}
-
-void phrasesATrou(const QList<PhraseATrou> &phrases, const QString &section, QStringList &f)
-{
-    QSet<QString> vues;
-    for (const PhraseATrou &p : phrases) {
-        const QString complete = tests::phraseComplete(p);
-        if (contientMot(p.avant + QLatin1Char(' ') + p.apres, p.forme))
-            f << QStringLiteral("%1 : « %2 » se lit déjà hors du trou : %3").arg(section, p.forme, complete);
-        if (vues.contains(cle(complete)))
-            f << QStringLiteral("%1 : phrase en double : %2").arg(section, complete);
-        vues.insert(cle(complete));
-    }
-}
-
-// Letters that a French keyboard writes, directly or with a dead key; the
-// pupil types every letter of a word of "jeu3".
-bool lettreAuClavier(QChar c)
-{
-    static const QString accentuees = QStringLiteral("àâäçéèêëîïôöùûü");
-    const QChar m = c.toLower();
-    return (m >= QLatin1Char('a') && m <= QLatin1Char('z')) || accentuees.contains(m);
-}
-
-// True when the pupil can write `forme` key by key with the rules of step 3.
-bool sEcritAuClavier(const QString &forme)
-{
-    EcrireMot e(forme);
-    Compteurs c;
-    while (!e.complet()) {
-        const QChar lettre = forme.at(e.saisie().size());
-        if (!lettreAuClavier(lettre) || e.tape(lettre, c) == EcrireMot::Touche::Refusee)
-            return false;
-    }
-    return true;
-}
-
-// Every fault of content of a theme that the reader accepted.
+// Every fault of content of a theme that the reader accepted, as the build
+// tool and the workshop give them (lexo_verification).
 QStringList fautesTheme(const Theme &t)
 {
     QStringList f;
-    if (t.mots.size() < kMotsMin)
-        f << QStringLiteral("%1 mots étudiés, il en faut au moins %2").arg(t.mots.size()).arg(kMotsMin);
-    for (const MotEtudie &m : t.mots) {
-        if (m.choix.size() < kChoixMin)
-            f << QStringLiteral("« %1 » : %2 choix, il en faut au moins %3").arg(m.mot).arg(m.choix.size()).arg(kChoixMin);
-        QSet<QString> choix;
-        for (const QString &c : m.choix) {
-            if (choix.contains(cle(c)))
-                f << QStringLiteral("« %1 » : choix en double : %2").arg(m.mot, c);
-            choix.insert(cle(c));
-            if (cle(c).contains(QStringLiteral("NE SAIS PAS")))
-                f << QStringLiteral("« %1 » : « Tu ne sais pas. » est ajouté par le programme").arg(m.mot);
-        }
-        if (!contientMot(m.question, m.mot))
-            f << QStringLiteral("« %1 » : la question ne nomme pas le mot").arg(m.mot);
-        // The page shows the word of the sentence in violet, as a link to
-        // its explanation, when it is written there as studied.
-        if (!m.phrase.contains(m.mot, Qt::CaseInsensitive))
-            f << QStringLiteral("« %1 » : la phrase de présentation ne contient pas le mot tel quel").arg(m.mot);
-    }
-
-    // jeu2 and jeu4: one sentence and one idea for every studied word.
-    for (const MotEtudie &m : t.mots) {
-        const bool phrase = std::any_of(t.phrasesMots.cbegin(), t.phrasesMots.cend(),
-                                        [&](const PhraseATrou &p) { return p.mot == m.mot; });
-        if (!phrase)
-            f << QStringLiteral("jeu2 : « %1 » n'a pas de phrase à trou").arg(m.mot);
-        const bool idee = std::any_of(t.associations.cbegin(), t.associations.cend(),
-                                      [&](const Association &a) { return a.mot == m.mot; });
-        if (!idee)
-            f << QStringLiteral("jeu4 : « %1 » n'a pas d'idée associée").arg(m.mot);
-    }
-    phrasesATrou(t.phrasesMots, QStringLiteral("jeu2"), f);
-    if (t.motsAEcrire.size() < kMotsAEcrireMin)
-        f << QStringLiteral("jeu3 : %1 mots à écrire, il en faut au moins %2").arg(t.motsAEcrire.size()).arg(kMotsAEcrireMin);
-    phrasesATrou(t.motsAEcrire, QStringLiteral("jeu3"), f);
-    for (const PhraseATrou &p : t.motsAEcrire) {
-        if (!sEcritAuClavier(p.forme))
-            f << QStringLiteral("jeu3 : « %1 » ne s'écrit pas au clavier lettre par lettre").arg(p.forme);
-    }
-
-    QSet<QString> idees;
-    for (const Association &a : t.associations) {
-        if (idees.contains(cle(a.idee)))
-            f << QStringLiteral("jeu4 : idée en double : %1").arg(a.idee);
-        idees.insert(cle(a.idee));
-        if (contientMot(a.idee, a.mot))
-            f << QStringLiteral("jeu4 : l'idée « %1 » donne le mot").arg(a.idee);
-    }
-
-    if (t.phrasesDecoupees.size() < kPhrasesDecoupeesMin)
-        f << QStringLiteral("jeu5 : %1 phrases, il en faut au moins %2").arg(t.phrasesDecoupees.size()).arg(kPhrasesDecoupeesMin);
-    for (const QStringList &g : t.phrasesDecoupees) {
-        const QString phrase = g.join(QLatin1Char(' '));
-        if (QSet<QString>(g.cbegin(), g.cend()).size() != g.size())
-            f << QStringLiteral("jeu5 : groupe en double : %1").arg(phrase);
-        if (!phraseBienFormee(g.first(), g.last()))
-            f << QStringLiteral("jeu5 : la phrase doit commencer par une majuscule et finir par un point : %1").arg(phrase);
-    }
-
-    if (t.paires.size() < kPairesMin)
-        f << QStringLiteral("jeu6 : %1 paires, il en faut au moins %2").arg(t.paires.size()).arg(kPairesMin);
-    QSet<int> relations;
-    QSet<QString> paires;
-    for (const Paire &p : t.paires) {
-        relations.insert(int(p.relation));
-        // Accents kept: "mûr / mur" are two words.
-        const QString a = p.mot1.toLower(), b = p.mot2.toLower();
-        if (a == b)
-            f << QStringLiteral("jeu6 : deux fois le même mot : %1").arg(p.mot1);
-        const QString paire = a < b ? a + QLatin1Char('/') + b : b + QLatin1Char('/') + a;
-        if (paires.contains(paire))
-            f << QStringLiteral("jeu6 : paire en double : %1 / %2").arg(p.mot1, p.mot2);
-        paires.insert(paire);
-    }
-    for (int r = 0; r < kRelations.size(); ++r) {
-        if (!relations.contains(r))
-            f << QStringLiteral("jeu6 : aucune paire « %1 »").arg(kRelations.at(r));
-    }
-
-    if (t.motsLigne.size() < kMotsLigneMin)
-        f << QStringLiteral("jeu7 : %1 mots pour la ligne, il en faut au moins %2").arg(t.motsLigne.size()).arg(kMotsLigneMin);
-
-    QSet<QString> grille;
-    for (const MotGrille &g : t.grille) {
-        if (grille.contains(cle(g.mot)))
-            f << QStringLiteral("jeu8 : mot en double dans la grille : %1").arg(g.mot);
-        grille.insert(cle(g.mot));
-        if (contientMot(g.definition, g.mot))
-            f << QStringLiteral("jeu8 : la définition donne le mot « %1 »").arg(g.mot);
-        if (!phraseBienFormee(g.definition, g.definition))
-            f << QStringLiteral("jeu8 : la définition doit commencer par une majuscule et finir par un point : %1")
-                     .arg(g.definition);
-    }
+    for (const verification::Faute &x : verification::fautesContenu(t))
+        f << (x.section.isEmpty() ? x.message : x.section + QStringLiteral(" : ") + x.message);
     return f;
 }
 

@@ -45,6 +45,7 @@ private slots:
     void memeTexteQueLaFenetre_data();
     void memeTexteQueLaFenetre();
     void windows1252();
+    void themesDuMaitre();
     void texteSansInterfaceGraphique_data();
     void texteSansInterfaceGraphique();
     void pdf();
@@ -166,6 +167,30 @@ void TstOutilResultats::windows1252()
     QCOMPARE(r.code, 0);
     QCOMPARE(r.sortie, cadre::vers1252(resultats::rapportEleve(QStringLiteral("ZOÉ")).texte + "\r\n"));
     QVERIFY(r.sortie.contains("ZO\xC9"));
+}
+
+// The teacher's LEXO themes: their own section, after the 20-letter one,
+// titled from "maitre.lxo"; the tool gives the window's text.
+void TstOutilResultats::themesDuMaitre()
+{
+    auto &inst = *m_inst;
+    inst.ecritValeurs(QStringLiteral("ANNE.res"), {M, "BAHUTEX", "C", M, "LEXO", "BBBAAAAAAAAAAAAAAAAA", M,
+                                                  "LEXO-MAITRE", "1:B 2:E 3:A 9:C"});
+    inst.ecritValeurs(QStringLiteral("maitre.lxo"),
+                      {"LEXO-MAITRE", "10", "3", "1", "Mon verger", "2", "Les oiseaux", "3", "La classe"});
+    m_etatAvant = etat(inst.chemin());
+    const Resultat r = lance({"--eleve", "ANNE"});
+    QCOMPARE(r.code, 0);
+    const QString texte = QString::fromUtf8(r.sortie);
+    QCOMPARE(texte, QString(resultats::rapportEleve("ANNE").texte + "\n").replace("\r\n", "\n"));
+    const QString section = texte.mid(texte.indexOf(QStringLiteral("Thèmes du maître")));
+    QVERIFY2(texte.contains(QStringLiteral("Les thèmes suivants ont été faits entièrement")), qPrintable(texte));
+    for (const QString &ligne : {QStringLiteral("Mon verger            réussi"),
+                                 QStringLiteral("Les oiseaux           fait jusqu'à l'étape 2/8"),
+                                 QStringLiteral("(thème 9 effacé)      à refaire")})
+        QVERIFY2(section.contains(ligne), qPrintable(section));
+    // A theme not started is not listed.
+    QVERIFY2(!section.contains(QStringLiteral("La classe")), qPrintable(section));
 }
 
 void TstOutilResultats::texteSansInterfaceGraphique_data()

@@ -1,18 +1,20 @@
 // Build tool of the themes: checks a readable source of data/lexo/ (UTF-8)
 // and writes the installed file (Windows-1252, CR LF).
-//   lexo-themes theme  SOURCE DEST   a theme, checked by the program's reader
+//   lexo-themes theme  SOURCE DEST   a theme, checked by lexo_verification
+//                                    (characters, the program's reader, the
+//                                    content rules); every fault is printed
 //   lexo-themes titres SOURCE DEST   the titles file "titres.lxo", titles in
 //                                    the DOS code page
 // On a fault it prints "file, line N: message" and fails the build.
 #include "code1252.h"
 #include "fichierlignes.h"
 #include "theme.h"
+#include "verificationtheme.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QDir>
-#include <QRegularExpression>
 #include <QTextStream>
 
 namespace {
@@ -30,26 +32,7 @@ bool litSource(const QString &chemin, QStringList &lignes)
         erreurs() << chemin << " : fichier illisible\n";
         return false;
     }
-    QString texte = QString::fromUtf8(f.readAll());
-    texte.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    lignes = texte.split(QLatin1Char('\n'));
-    if (!lignes.isEmpty() && lignes.last().isEmpty())
-        lignes.removeLast();
-    return true;
-}
-
-// Every character must exist in the Windows code page of the installed file.
-bool verifie1252(const QString &chemin, const QStringList &lignes)
-{
-    for (int i = 0; i < lignes.size(); ++i) {
-        for (QChar c : lignes.at(i)) {
-            if (cadre::code1252(c) < 0 || c.unicode() < 32) {
-                erreurs() << chemin << ", ligne " << i + 1 << " : caractère « " << QString(c)
-                          << " » impossible dans le fichier installé\n";
-                return false;
-            }
-        }
-    }
+    lignes = lexo::verification::lignesSource(f.readAll());
     return true;
 }
 
@@ -67,13 +50,13 @@ bool ecrit(const QString &chemin, const QByteArray &contenu)
 int compileTheme(const QString &source, const QString &dest)
 {
     QStringList lignes;
-    if (!litSource(source, lignes) || !verifie1252(source, lignes))
+    if (!litSource(source, lignes))
         return 1;
-    const lexo::LectureTheme l = lexo::analyseTheme(lignes);
-    if (!l.ok) {
-        erreurs() << lexo::messageErreur(source, l) << "\n";
+    const QList<lexo::verification::Faute> fautes = lexo::verification::verifie(lignes);
+    for (const lexo::verification::Faute &f : fautes)
+        erreurs() << lexo::verification::texteFaute(source, f) << "\n";
+    if (!fautes.isEmpty())
         return 1;
-    }
     // A theme is read line by line: its lines are written as they are.
     return ecrit(dest, cadre::composeLignes(lignes)) ? 0 : 1;
 }
