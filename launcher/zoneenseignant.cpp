@@ -41,16 +41,14 @@ QStringList itemsEnseignantHD()
     return {QStringLiteral("mnuVerrouHD"),  QStringLiteral("mnuResElvHD"), QStringLiteral("mnuResExerHD"),
             QStringLiteral("mnuLireCodSHD"), QStringLiteral("mnuChangeCodEnseignHD"), QStringLiteral("mnuEffElvHD"),
             QStringLiteral("mnuRazHD"),     QStringLiteral("mnuDesInstal"), QStringLiteral("mnuBasculeD"),
-            QStringLiteral("mnuParoleHD"), QStringLiteral("mnuAffichageHD")};
-            QStringLiteral("mnuParoleHD"), QStringLiteral("mnuAtelierHD")};
+            QStringLiteral("mnuParoleHD"), QStringLiteral("mnuAffichageHD"), QStringLiteral("mnuAtelierHD")};
 }
 
 QStringList itemsEnseignantD()
 {
     return {QStringLiteral("mnuVerrouD"), QStringLiteral("mnuLireResD"), QStringLiteral("mnuLireCodSElv"),
             QStringLiteral("mnuChangeCodEnseignD"), QStringLiteral("mnuRazD"), QStringLiteral("mnuBasculeHD"),
-            QStringLiteral("mnuParoleD"), QStringLiteral("mnuAffichageD")};
-            QStringLiteral("mnuParoleD"), QStringLiteral("mnuAtelierD")};
+            QStringLiteral("mnuParoleD"), QStringLiteral("mnuAffichageD"), QStringLiteral("mnuAtelierD")};
 }
 
 int basculeStockage(int modeDisq)

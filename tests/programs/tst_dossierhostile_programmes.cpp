@@ -18,11 +18,11 @@
 #include "lexo1.h"
 #include "prestix1.h"
 #include "../../programs/bahutex/navigation.h"
-#include "../../programs/bahutex/resultats.h"
+#include "resultatsbahutex.h"
 #include "../../programs/graphelo/navigation.h"
 #include "../../programs/lexo/navigation.h"
 #include "../../programs/prestix/navigation.h"
-#include "../../programs/prestix/resultats.h"
+#include "resultatsprestix.h"
 
 #include <QElapsedTimer>
 #include <QPushButton>
@@ -63,7 +63,7 @@ Programme programme(const QString &nom)
             j.niveauChoisi = 1;
             j.resultat = "B";
             j.sauve = 1;
-            bahutex::Resultats page;
+            bahutex::ResultatsBahutex page;
             page.chargement();
         };
     } else if (nom == "graphelo") {
@@ -91,7 +91,7 @@ Programme programme(const QString &nom)
             e.typeChoisi = 1;
             e.score = 12;
             e.serieFinie = true;
-            prestix::Resultats page;
+            prestix::ResultatsPrestix page;
             page.chargement();
         };
     } else {

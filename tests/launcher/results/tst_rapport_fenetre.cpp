@@ -119,7 +119,7 @@ void TstRapportFenetre::themesDuMaitre()
     inst.ecritValeurs(QStringLiteral("ANNE.res"), {M, "LEXO", QString(20, u'A'), M, "LEXO-MAITRE", "2:B 5:F"});
     inst.ecritValeurs(QStringLiteral("maitre.lxo"), {"LEXO-MAITRE", "6", "2", "2", "Mon verger", "5", "Les oiseaux"});
     inst.ecritValeurs(QStringLiteral("titres.lxo"), QStringList(40, QStringLiteral("x")));
-    Resultats w(resultats::ParEleve);
+    FenetreResultats w(resultats::ParEleve);
     w.show();
     auto *liste = enfant<QListWidget>(w, "lstListElv2");
     QTRY_VERIFY(liste->isVisible());

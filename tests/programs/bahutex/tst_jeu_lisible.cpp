@@ -11,7 +11,7 @@
 #include "fakes.h"
 #include "horspage.h"
 #include "navigation.h"
-#include "resultats.h"
+#include "resultatsbahutex.h"
 #include "textecoupe.h"
 
 #include <QImage>
@@ -70,7 +70,7 @@ void TstJeuLisible::textesEntiers()
     verifie(&presentation);
     Bahu3 jeu;
     verifie(&jeu);
-    Resultats resultats;
+    ResultatsBahutex resultats;
     resultats.chargement();
     verifie(&resultats);
     cadre::affichage::definitCourant({});

@@ -13,7 +13,7 @@
 #include "navigation.h"
 #include "prestix1.h"
 #include "regles.h"
-#include "resultats.h"
+#include "resultatsprestix.h"
 #include "textecoupe.h"
 #include "travail.h"
 

@@ -44,7 +44,7 @@ QStringList messagesCompilateur(const QString &source)
     const QDir src(QStringLiteral(GRAPHELO_SOURCES_DIR));
     for (const QString &n : src.entryList({"*.txt"}, QDir::Files))
         QFile::copy(src.filePath(n), dir.filePath(n));
-    for (const QString &n : {"ce.txt", "cm1.txt", "cm2.txt", "six.txt", "exceptions.txt"}) {
+    for (const char *n : {"ce.txt", "cm1.txt", "cm2.txt", "six.txt", "exceptions.txt"}) {
         QFile f(dir.filePath(n));
         f.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
         f.open(QIODevice::WriteOnly | QIODevice::Truncate);
