@@ -1,6 +1,7 @@
 #include "pageaffichage.h"
 
 #include "affichage.h"
+#include "controles.h"
 #include "gestioneleves.h"
 #include "fichierlignes.h"
 #include "plateforme.h"
@@ -98,19 +99,8 @@ PageAffichage::PageAffichage(QWidget *parent) : QDialog(parent)
     zone->setWidget(grille);
     colonne->addWidget(zone, 1);
 
-    auto *boutons = new QHBoxLayout;
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("cmdOk"));
-    ok->setDefault(true);
-    auto *annuler = new QPushButton(QStringLiteral("Annuler"), this);
-    annuler->setObjectName(QStringLiteral("cmdAnnuler"));
-    annuler->setAutoDefault(false);
-    boutons->addStretch();
-    boutons->addWidget(ok);
-    boutons->addWidget(annuler);
-    colonne->addLayout(boutons);
+    QPushButton *ok = cadre::controles::rangeeOkAnnuler(this, colonne);
     connect(ok, &QPushButton::clicked, this, &PageAffichage::cmdOk_Click);
-    connect(annuler, &QPushButton::clicked, this, &QDialog::reject);
     resize(720, 520);
 }
 

@@ -1,5 +1,6 @@
 #include "pageparole.h"
 
+#include "controles.h"
 #include "lecturehaute.h"
 #include "fichierlignes.h"
 #include "plateforme.h"
@@ -62,19 +63,8 @@ PageParole::PageParole(QWidget *parent) : QDialog(parent)
     essai->setAutoDefault(false);
     ligne->addWidget(essai);
     colonne->addLayout(ligne);
-    auto *boutons = new QHBoxLayout;
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("cmdOk"));
-    ok->setDefault(true);
-    auto *annuler = new QPushButton(QStringLiteral("Annuler"), this);
-    annuler->setObjectName(QStringLiteral("cmdAnnuler"));
-    annuler->setAutoDefault(false);
-    boutons->addStretch();
-    boutons->addWidget(ok);
-    boutons->addWidget(annuler);
-    colonne->addLayout(boutons);
+    QPushButton *ok = cadre::controles::rangeeOkAnnuler(this, colonne);
     connect(ok, &QPushButton::clicked, this, &PageParole::cmdOk_Click);
-    connect(annuler, &QPushButton::clicked, this, &QDialog::reject);
     connect(essai, &QPushButton::clicked, this, &PageParole::cmdEssai_Click);
 }
 

@@ -28,6 +28,8 @@ printf 'tremplin\r\n0\r\ngraphelo\r\n0\r\nlexo\r\n0\r\nprestix\r\n0\r\ndebit\r\n
 ecran=90
 while [ -e /tmp/.X11-unix/X$ecran ] || [ -e /tmp/.X$ecran-lock ]; do ecran=$((ecran + 1)); done
 export DISPLAY=:$ecran
+# The programs draw on that X server, whatever the test run asked of Qt.
+export QT_QPA_PLATFORM=xcb
 Xvfb :$ecran -screen 0 1280x960x24 >"$sortie/xvfb.log" 2>&1 &
 xvfb=$!
 sleep 1

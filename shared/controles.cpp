@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QBoxLayout>
+#include <QDialog>
 #include <QPushButton>
 
 namespace cadre::controles {
@@ -70,5 +72,21 @@ void bordure(QLabel *l)
 {
     l->setFrameShape(QFrame::Box);
     l->setLineWidth(1);
+}
+QPushButton *rangeeOkAnnuler(QDialog *d, QBoxLayout *colonne)
+{
+    auto *boutons = new QHBoxLayout;
+    auto *ok = new QPushButton(QStringLiteral("OK"), d);
+    ok->setObjectName(QStringLiteral("cmdOk"));
+    ok->setDefault(true);
+    auto *annuler = new QPushButton(QStringLiteral("Annuler"), d);
+    annuler->setObjectName(QStringLiteral("cmdAnnuler"));
+    annuler->setAutoDefault(false);
+    boutons->addStretch();
+    boutons->addWidget(ok);
+    boutons->addWidget(annuler);
+    colonne->addLayout(boutons);
+    QObject::connect(annuler, &QPushButton::clicked, d, &QDialog::reject);
+    return ok;
 }
 }

@@ -12,6 +12,8 @@ class QLineEdit;
 class QListWidget;
 class QGroupBox;
 class QFrame;
+class QDialog;
+class QBoxLayout;
 
 namespace cadre::controles {
 
@@ -28,4 +30,8 @@ QFrame *rectangle(QWidget *parent, const QString &nom, const QColor &couleur, in
                   int largeur, int hauteur);
 // A label with a border (fixed single).
 void bordure(QLabel *l);
+// The closing row of a teacher's settings dialog: "OK" (the default
+// button, `cmdOk`) and "Annuler" (`cmdAnnuler`, which rejects the dialog),
+// on the right of a row added to `colonne`. Returns the OK button.
+QPushButton *rangeeOkAnnuler(QDialog *d, QBoxLayout *colonne);
 }
