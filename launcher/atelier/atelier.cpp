@@ -80,7 +80,7 @@ void PageAtelier::ouvre(QWidget *page)
 
 void PageAtelier::cmdTextes_Click() { ouvre(new PageAtelierTextes(this)); }
 
-void PageAtelier::cmdThemes_Click() { ::atelier::PageAtelierThemes::ouvre(this); }
+void PageAtelier::cmdThemes_Click() { PageAtelierThemes::ouvre(this); }
 
 PageAtelier *ouvreAtelier(QWidget *accueil)
 {

@@ -4,6 +4,7 @@
 #include "echelle.h"
 #include "plateforme.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -66,6 +67,7 @@ PageAtelierTextes::PageAtelierTextes(QWidget *parent)
         lblEtat->setText(d.message);
     m_blocs = d.blocs;
     remplitListe();
+    retientCharge();
     cboCategorie_Change();
     cadre::echelle::redimensionne(this, 1);
     // The lists of choices take the scaled font of the text boxes.
@@ -173,20 +175,54 @@ void PageAtelierTextes::remplitListe()
     lstTextes->setCurrentRow(m_courant);
 }
 
+void PageAtelierTextes::retientCharge()
+{
+    m_titreCharge = txtTitre->text();
+    m_texteCharge = txtTexte->toPlainText();
+}
+
+bool PageAtelierTextes::abandonneChangements()
+{
+    if (txtTitre->text() == m_titreCharge && txtTexte->toPlainText() == m_texteCharge)
+        return true;
+    const QString titre = txtTitre->text().isEmpty() ? QStringLiteral("sans titre") : txtTitre->text();
+    return cadre::plateforme::messages().montre(
+               QStringLiteral("Le texte « %1 » a des changements qui ne sont pas enregistrés.\nLes abandonner ?").arg(titre),
+               kTitreAtelierTextes, cadre::Boutons::OuiNonDefautNon)
+        == cadre::Bouton::Oui;
+}
+
+void PageAtelierTextes::closeEvent(QCloseEvent *e)
+{
+    if (abandonneChangements())
+        e->accept();
+    else
+        e->ignore();
+}
+
 void PageAtelierTextes::lstTextes_Click(int index)
 {
     if (index < 0 || index >= m_blocs.size())
         return;
+    if (index != m_courant && !abandonneChangements()) {
+        // The teacher keeps the text being written: the list goes back to it.
+        const QSignalBlocker b(lstTextes);
+        lstTextes->setCurrentRow(m_courant);
+        return;
+    }
     m_courant = index;
     const TexteEditeur t = versEditeur(m_blocs.at(index));
     m_entete = t.entete;
     txtTitre->setText(t.titre);
     txtTexte->setPlainText(t.lignes.join(QLatin1Char('\n')));
+    retientCharge();
     verifie();
 }
 
 void PageAtelierTextes::cmdNouveau_Click()
 {
+    if (!abandonneChangements())
+        return;
     m_courant = -1;
     m_entete.clear();
     lstTextes->clearSelection();
@@ -194,6 +230,7 @@ void PageAtelierTextes::cmdNouveau_Click()
     txtTitre->clear();
     txtTexte->clear();
     lstRemarques->clear();
+    retientCharge();
     txtTitre->setFocus();
 }
 

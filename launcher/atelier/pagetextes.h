@@ -41,7 +41,15 @@ public:
     void verifie();
     const textes::ControleMaitre &controle() const { return m_controle; }
 
+protected:
+    // Closing the page with changes not saved asks first.
+    void closeEvent(QCloseEvent *e) override;
+
 private:
+    // What the editor held when its text was opened or saved, so that
+    // leaving it with changes asks before they are lost.
+    void retientCharge();
+    bool abandonneChangements();
     void construitListe();
     void construitEditeur();
     void construitMarques();
@@ -59,6 +67,8 @@ private:
     textes::Referentiel m_ref;
     QList<textes::BlocTexte> m_blocs;
     int m_courant = -1;           // text of the list being edited, -1 for a new one
+    QString m_titreCharge;        // title and text as opened or saved
+    QString m_texteCharge;
     QStringList m_entete;         // its source lines kept aside (spacing, own sets)
     textes::ControleMaitre m_controle;
     QListWidget *lstTextes = nullptr;

@@ -221,8 +221,10 @@ void PageAtelierTextes::cmdEnregistrer_Click()
     } else
         blocs.append(b);
     const int courant = m_courant >= 0 ? m_courant : int(blocs.size()) - 1;
-    if (enregistre(blocs, QStringLiteral("« %1 » est enregistré : la classe peut le faire dans GRAPHELO, liste « Textes du maître ».").arg(b.titre)))
+    if (enregistre(blocs, QStringLiteral("« %1 » est enregistré : la classe peut le faire dans GRAPHELO, liste « Textes du maître ».").arg(b.titre))) {
+        retientCharge();
         lstTextes->setCurrentRow(m_courant = courant);
+    }
 }
 
 void PageAtelierTextes::cmdSupprimer_Click()

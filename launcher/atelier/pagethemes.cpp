@@ -18,7 +18,7 @@
 #include <QTabWidget>
 #include <QTimer>
 
-namespace atelier {
+namespace lanceur::atelier {
 namespace {
 using cadre::Bouton;
 using cadre::Boutons;

@@ -20,7 +20,7 @@ class QPushButton;
 class QTabWidget;
 class QTimer;
 
-namespace atelier {
+namespace lanceur::atelier {
 
 class PageAtelierThemes : public QWidget {
     Q_OBJECT

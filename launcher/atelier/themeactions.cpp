@@ -12,7 +12,7 @@
 #include <QListWidget>
 #include <QSaveFile>
 
-namespace atelier {
+namespace lanceur::atelier {
 namespace {
 using cadre::Bouton;
 using cadre::Boutons;

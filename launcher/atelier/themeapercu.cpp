@@ -14,7 +14,7 @@
 
 #include <memory>
 
-namespace atelier {
+namespace lanceur::atelier {
 namespace {
 
 template <class Page>

@@ -15,7 +15,7 @@ namespace lexo::mesure {
 class Pages;
 }
 
-namespace atelier {
+namespace lanceur::atelier {
 
 struct Problemes {
     QStringList titre;              // beside the title field

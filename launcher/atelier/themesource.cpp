@@ -5,7 +5,7 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 
-namespace atelier {
+namespace lanceur::atelier {
 namespace {
 
 const QRegularExpression &cleTitre()

@@ -12,7 +12,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace atelier {
+namespace lanceur::atelier {
 
 constexpr int kEtapes = 8;
 constexpr qint64 kImportMax = 256 * 1024;

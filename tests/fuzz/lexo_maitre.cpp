@@ -14,15 +14,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // An import is refused with messages, or accepted whole: then its
     // steps put back together give its lines, and its export imports back
     // to the same lines.
-    const atelier::Import im = atelier::litImport(octets);
+    const lanceur::atelier::Import im = lanceur::atelier::litImport(octets);
     for (const QString &f : im.fautes) {
         if (f.trimmed().isEmpty())
             fuzz::echec("import refusé sans message");
     }
     if (im.ok()) {
-        if (atelier::compose(atelier::decoupe(im.lignes)).lignes != im.lignes)
+        if (lanceur::atelier::compose(lanceur::atelier::decoupe(im.lignes)).lignes != im.lignes)
             fuzz::echec("un thème importé ne se recompose pas à l'identique");
-        const atelier::Import encore = atelier::litImport(atelier::texteExport(im.lignes));
+        const lanceur::atelier::Import encore = lanceur::atelier::litImport(lanceur::atelier::texteExport(im.lignes));
         if (!encore.ok() || encore.lignes != im.lignes)
             fuzz::echec("un thème exporté ne se réimporte pas à l'identique");
         if (!lexo::maitre::refusTitre(im.titre).isEmpty())

@@ -9,6 +9,7 @@
 #include "fakes.h"
 #include "depart1.h"
 #include "pagetextes.h"
+#include "pagethemes.h"
 #include "etat.h"
 #include "textesmaitre.h"
 
@@ -77,7 +78,8 @@ QStringList remarques(QListWidget *l)
 struct Atelier {
     tests::Installation inst;
     Depart1 *accueil;
-    atelier::PageAtelierTextes *page = nullptr;
+    lanceur::atelier::PageAtelierTextes *page = nullptr;
+    lanceur::atelier::PageAtelier *m_menu = nullptr;
 
     Atelier()
     {
@@ -106,11 +108,12 @@ struct Atelier {
         QTest::keyClick(code, Qt::Key_Return);
         QVERIFY(item->isEnabled());
         item->trigger();
-        auto *menu = accueil->findChild<atelier::PageAtelier *>("PageAtelier");
+        auto *menu = accueil->findChild<lanceur::atelier::PageAtelier *>("PageAtelier");
         QVERIFY(menu && menu->isVisible());
         QVERIFY(!menu->findChild<QPushButton *>("cmdThemes")->accessibleName().isEmpty());
+        m_menu = menu;
         QTest::mouseClick(menu->findChild<QPushButton *>("cmdTextes"), Qt::LeftButton);
-        page = menu->findChild<atelier::PageAtelierTextes *>("PageAtelierTextes");
+        page = menu->findChild<lanceur::atelier::PageAtelierTextes *>("PageAtelierTextes");
         QVERIFY(page && page->isVisible());
     }
 
@@ -133,7 +136,58 @@ class TstAtelierTextes : public QObject {
     Q_OBJECT
 private slots:
     void texteDeCE();
+    void changementsNonEnregistres();
+    void themesDepuisLeMenu();
 };
+
+// The menu's second button opens the page of the vocabulary themes.
+void TstAtelierTextes::themesDepuisLeMenu()
+{
+    Atelier a;
+    a.ouvre();
+    if (QTest::currentTestFailed())
+        return;
+    QTest::mouseClick(a.m_menu->findChild<QPushButton *>("cmdThemes"), Qt::LeftButton);
+    auto *themes = a.m_menu->findChild<lanceur::atelier::PageAtelierThemes *>("PageAtelierThemes");
+    QVERIFY(themes && themes->isVisible());
+    themes->close();
+}
+
+// A text being written is not lost by "Nouveau", another text of the list
+// or closing the page: the teacher is asked, "Non" keeps it.
+void TstAtelierTextes::changementsNonEnregistres()
+{
+    Atelier a;
+    a.ouvre();
+    if (QTest::currentTestFailed())
+        return;
+    a.clic("cmdNouveau");
+    QTest::keyClicks(a.w<QLineEdit>("txtTitre"), "Brouillon");
+    tape(a.w<QPlainTextEdit>("txtTexte"), QStringLiteral("Le chat dort."));
+    tests::FausseBoite *boites = a.inst.boites;
+
+    boites->reponses.enqueue(cadre::Bouton::Non);
+    a.clic("cmdNouveau");
+    QCOMPARE(boites->vues.size(), 1);
+    QCOMPARE(boites->vues.last().boutons, cadre::Boutons::OuiNonDefautNon);
+    QVERIFY(boites->vues.last().texte.contains(QStringLiteral("« Brouillon »")));
+    QCOMPARE(a.w<QLineEdit>("txtTitre")->text(), QStringLiteral("Brouillon"));
+    QCOMPARE(a.w<QPlainTextEdit>("txtTexte")->toPlainText(), QStringLiteral("Le chat dort."));
+
+    boites->reponses.enqueue(cadre::Bouton::Non);
+    QVERIFY(!a.page->close());
+    QVERIFY(a.page->isVisible());
+    QCOMPARE(boites->vues.size(), 2);
+
+    boites->reponses.enqueue(cadre::Bouton::Oui);
+    a.clic("cmdNouveau");
+    QCOMPARE(boites->vues.size(), 3);
+    QVERIFY(a.w<QLineEdit>("txtTitre")->text().isEmpty());
+    QVERIFY(a.w<QPlainTextEdit>("txtTexte")->toPlainText().isEmpty());
+    // Nothing typed since: no question.
+    a.clic("cmdNouveau");
+    QCOMPARE(boites->vues.size(), 3);
+}
 
 void TstAtelierTextes::texteDeCE()
 {
@@ -178,7 +232,7 @@ void TstAtelierTextes::texteDeCE()
 
     // The preview: the lines as the work page shows them.
     a.clic("cmdApercu");
-    auto *apercu = a.page->findChild<atelier::ApercuTexte *>("ApercuTexte");
+    auto *apercu = a.page->findChild<lanceur::atelier::ApercuTexte *>("ApercuTexte");
     QVERIFY(apercu && apercu->isVisible());
     const QString l1 = apercu->findChild<QLabel *>("lblLigne_0")->text();
     QVERIFY2(l1.startsWith("Les enfant.. jou... dans le parc."), qPrintable(l1));
@@ -199,7 +253,7 @@ void TstAtelierTextes::texteDeCE()
     // Exported, deleted, imported again: every byte kept.
     const QByteArray avant = a.inst.lit(graphelo::kFichierSourcesMaitre);
     const QString fichier = a.inst.chemin() + "/../parc-export.txt";
-    atelier::definitChoixFichier([&](QWidget *, bool, const QString &) { return fichier; });
+    lanceur::atelier::definitChoixFichier([&](QWidget *, bool, const QString &) { return fichier; });
     a.w<QListWidget>("lstTextes")->setCurrentRow(0);
     a.clic("cmdExporter");
     QFile f(fichier);

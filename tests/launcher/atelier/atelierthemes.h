@@ -36,13 +36,13 @@ inline QByteArray litFichier(const QString &chemin)
 
 struct Atelier {
     Installation inst;
-    std::unique_ptr<atelier::PageAtelierThemes> page;
+    std::unique_ptr<lanceur::atelier::PageAtelierThemes> page;
     QString fichierChoisi; // what the file chooser answers
 
     Atelier()
     {
         inst.ecran->taille = QSize(1280, 960);
-        page = std::make_unique<atelier::PageAtelierThemes>();
+        page = std::make_unique<lanceur::atelier::PageAtelierThemes>();
         page->definitChoixFichier([this](bool, const QString &) { return fichierChoisi; });
         page->show();
         if (!QTest::qWaitForWindowExposed(page.get()))

@@ -10,7 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-using namespace atelier;
+using namespace lanceur::atelier;
 
 class TstPageThemes : public QObject {
     Q_OBJECT

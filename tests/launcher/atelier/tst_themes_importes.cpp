@@ -11,7 +11,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-using namespace atelier;
+using namespace lanceur::atelier;
 
 namespace {
 
