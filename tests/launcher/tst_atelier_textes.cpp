@@ -165,10 +165,11 @@ void TstAtelierTextes::changementsNonEnregistres()
     QTest::keyClicks(a.w<QLineEdit>("txtTitre"), "Brouillon");
     tape(a.w<QPlainTextEdit>("txtTexte"), QStringLiteral("Le chat dort."));
     tests::FausseBoite *boites = a.inst.boites;
+    const qsizetype avant = boites->vues.size(); // the teacher code's box
 
     boites->reponses.enqueue(cadre::Bouton::Non);
     a.clic("cmdNouveau");
-    QCOMPARE(boites->vues.size(), 1);
+    QCOMPARE(boites->vues.size(), avant + 1);
     QCOMPARE(boites->vues.last().boutons, cadre::Boutons::OuiNonDefautNon);
     QVERIFY(boites->vues.last().texte.contains(QStringLiteral("« Brouillon »")));
     QCOMPARE(a.w<QLineEdit>("txtTitre")->text(), QStringLiteral("Brouillon"));
@@ -177,16 +178,16 @@ void TstAtelierTextes::changementsNonEnregistres()
     boites->reponses.enqueue(cadre::Bouton::Non);
     QVERIFY(!a.page->close());
     QVERIFY(a.page->isVisible());
-    QCOMPARE(boites->vues.size(), 2);
+    QCOMPARE(boites->vues.size(), avant + 2);
 
     boites->reponses.enqueue(cadre::Bouton::Oui);
     a.clic("cmdNouveau");
-    QCOMPARE(boites->vues.size(), 3);
+    QCOMPARE(boites->vues.size(), avant + 3);
     QVERIFY(a.w<QLineEdit>("txtTitre")->text().isEmpty());
     QVERIFY(a.w<QPlainTextEdit>("txtTexte")->toPlainText().isEmpty());
     // Nothing typed since: no question.
     a.clic("cmdNouveau");
-    QCOMPARE(boites->vues.size(), 3);
+    QCOMPARE(boites->vues.size(), avant + 3);
 }
 
 void TstAtelierTextes::texteDeCE()
