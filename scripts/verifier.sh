@@ -32,7 +32,8 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$supp/ubsa
 export QT_QPA_PLATFORM=offscreen
 
 cd "$racine/build-verif"
-# The network rig and the package test (labels "reseau" and "paquet") run
+# The network rig, the package test and the keyboard walk under Xvfb (labels
+# "reseau", "paquet" and "ecran") run
 # in the ordinary build only; the other slow tests run here too.
 ctest --output-on-failure -j"$(nproc)" -LE 'reseau|paquet|ecran'
 
