@@ -9,9 +9,11 @@
 #include "navigation.h"
 #include "plateforme.h"
 #include "resultat.h"
+#include "touches.h"
 #include "travailmaitre.h"
 
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -60,6 +62,8 @@ Graphelo2::Graphelo2(QWidget *parent) : QWidget(parent)
     for (QPushButton *b : {m_oui, non})
         cadre::couleurs(b, QColor(0xC0, 0xC0, 0xC0), QColor(0x00, 0x00, 0x00));
 
+    m_niveaux->installEventFilter(this);
+    m_textes->installEventFilter(this);
     connect(m_niveaux, &QListWidget::itemClicked, this, [this](QListWidgetItem *i) { lstNiveau_Click(m_niveaux->row(i)); });
     connect(m_textes, &QListWidget::itemClicked, this, [this](QListWidgetItem *i) { lstChoixtexte_Click(m_textes->row(i)); });
     connect(m_oui, &QPushButton::clicked, this, &Graphelo2::cmdOuiSelection_Click);
@@ -72,6 +76,28 @@ void Graphelo2::chargement()
     m_niveaux->clear();
     for (int k = 0; k < nombreNiveaux(); ++k)
         m_niveaux->addItem(niveauDe(k).entree);
+    // The keyboard starts on the first level, highlighted but not chosen.
+    m_niveaux->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+    m_niveaux->setFocus();
+}
+
+bool Graphelo2::eventFilter(QObject *o, QEvent *e)
+{
+    if (e->type() == QEvent::KeyPress && cadre::estEntree(static_cast<QKeyEvent *>(e)->key())) {
+        if (o == m_niveaux) {
+            lstNiveau_Click(m_niveaux->currentRow());
+            if (m_textes->count() > 0) {
+                m_textes->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+                m_textes->setFocus();
+            }
+            return true;
+        }
+        if (o == m_textes) {
+            lstChoixtexte_Click(m_textes->currentRow());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(o, e);
 }
 
 void Graphelo2::resizeEvent(QResizeEvent *e)

@@ -28,6 +28,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *e) override;
+    // Enter in a list chooses its highlighted entry, as a click does.
+    bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
     void ajusteColonnes();

@@ -1,9 +1,13 @@
 // The dictation's choice list by keyboard alone, and a long list that
 // stays clear of the "Écouter" button.
+#include "graphelo2.h"
 #include "graphelo3.h"
+#include "navigation.h"
 #include "installationgraphelo.h"
 #include "fichierlignes.h"
 
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -14,9 +18,42 @@ using namespace graphelo;
 class TstClavier : public QObject {
     Q_OBJECT
 private slots:
+    void choixDuTexteAuClavier();
     void listeLongueAuClavier_data();
     void listeLongueAuClavier();
 };
+
+// The choice page with the keyboard alone: the arrows move in the levels,
+// Enter opens one and puts the keyboard in its texts, Enter chooses a text,
+// Enter again confirms it.
+void TstClavier::choixDuTexteAuClavier()
+{
+    tests::InstallationGraphelo g;
+    g.inst.ecritValeurs("titres.grp", {"CoursE", "1", "Les chats", "CoursM1", "2", "Le lac", "La mer", "CoursM2", "0",
+                                       "Sixieme", "0", "Revisions", "0"});
+    g.choisit(0, 1, "x", "x");
+    Graphelo2 page;
+    page.chargement();
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    auto *niveaux = page.findChild<QListWidget *>("lstNiveau");
+    auto *textes = page.findChild<QListWidget *>("lstChoixtexte");
+    QCOMPARE(QApplication::focusWidget(), niveaux);
+    QVERIFY(!page.findChild<QGroupBox *>("fraChoixTexte")->isVisible());
+    QTest::keyClick(niveaux, Qt::Key_Down);
+    QTest::keyClick(niveaux, Qt::Key_Return);
+    QVERIFY(page.findChild<QGroupBox *>("fraChoixTexte")->isVisible());
+    QCOMPARE(textes->count(), 2);
+    QCOMPARE(QApplication::focusWidget(), textes);
+    QTest::keyClick(textes, Qt::Key_Down);
+    QTest::keyClick(textes, Qt::Key_Enter); // the keypad's Enter
+    QVERIFY(page.findChild<QGroupBox *>("fraSélection")->isVisible());
+    QCOMPARE(page.findChild<QLabel *>(QStringLiteral("lblSélection"))->text(), QStringLiteral("La mer"));
+    QCOMPARE(etatGraphelo().niveau, 1);
+    QCOMPARE(etatGraphelo().numeroTexte, 2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_COMPARE(g.pagesOuvertes, QList<int>{PageTravail});
+}
 
 void TstClavier::listeLongueAuClavier_data()
 {
