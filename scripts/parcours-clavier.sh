@@ -200,7 +200,7 @@ capture graphelo-suite
 if xdotool search --onlyvisible --name "GRAPHELOTES - 3" >/dev/null 2>&1; then
     note "graphelo : niveau, texte et page de travail atteints au clavier"
 else
-    note "graphelo : page de travail pas atteinte par Entrée (voir la capture graphelo-suite)"
+    echec "graphelo : page de travail pas atteinte par Entrée (voir la capture graphelo-suite)"
 fi
 ferme "GRAPHELOTES"
 note "parcours terminé"
