@@ -4,6 +4,8 @@
 
 #include <QUrl>
 
+#include <algorithm>
+
 namespace graphelo {
 
 const Niveau &niveauMaitre()
@@ -35,7 +37,12 @@ QList<SuiviMaitre> litSuivi(const QString &chaine)
         const int e = compte.section(QLatin1Char('.'), 0, 0).toInt(&okE);
         const int a = compte.section(QLatin1Char('.'), 1, 1).toInt(&okA);
         const QString titre = QUrl::fromPercentEncoding(entree.left(egal).toLatin1());
-        if (!okE || !okA || e < 0 || a < 0 || titre.isEmpty() || titre.size() > kLongueurTitre)
+        // A title the workshop cannot have given (a control character, bytes
+        // that are not UTF-8) is no teacher's text either.
+        const bool titreValable = std::none_of(titre.cbegin(), titre.cend(), [](QChar c) {
+            return c.category() == QChar::Other_Control || c == QChar::ReplacementCharacter;
+        });
+        if (!okE || !okA || e < 0 || a < 0 || titre.isEmpty() || titre.size() > kLongueurTitre || !titreValable)
             continue; // an entry that does not read is left out
         r.append({titre, e, a});
     }
