@@ -53,10 +53,10 @@ QString ecritSuivi(const QList<SuiviMaitre> &suivi)
 {
     QStringList entrees;
     for (const SuiviMaitre &s : suivi)
-        entrees.append(QStringLiteral("%1=%2.%3")
-                           .arg(QString::fromLatin1(QUrl::toPercentEncoding(s.titre)))
-                           .arg(s.erreurs)
-                           .arg(s.aides));
+        // Joined, not through arg(): an encoded title holds "%3E"-like
+        // sequences that a later arg() would take for its own markers.
+        entrees.append(QString::fromLatin1(QUrl::toPercentEncoding(s.titre)) + QLatin1Char('=')
+                       + QString::number(s.erreurs) + QLatin1Char('.') + QString::number(s.aides));
     return entrees.join(QLatin1Char('/'));
 }
 

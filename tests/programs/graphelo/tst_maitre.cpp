@@ -69,9 +69,39 @@ QString sectionMaitre(tests::Installation &inst)
 class TstMaitre : public QObject {
     Q_OBJECT
 private slots:
+    void suiviRelu_data();
+    void suiviRelu();
     void sixiemeListe();
     void troisPhasesEtRapport();
 };
+
+// The progress string keeps any title a teacher may type: apostrophes,
+// accents, digits and "%" come back as they were, next to other texts.
+void TstMaitre::suiviRelu_data()
+{
+    QTest::addColumn<QString>("titre");
+    // Titles hold 11 characters at most.
+    QTest::newRow("apostrophe et accents") << QStringLiteral("L'été à Nîm");
+    QTest::newRow("chiffres") << QStringLiteral("Le 3e jour");
+    QTest::newRow("pour cent") << QStringLiteral("100 % fait");
+    QTest::newRow("signes") << QStringLiteral("Vite ! =/.");
+    QTest::newRow("question") << QStringLiteral("Qui est-ce?");
+}
+
+void TstMaitre::suiviRelu()
+{
+    QFETCH(QString, titre);
+    QString chaine;
+    graphelo::noteSuivi(chaine, {QStringLiteral("Le parc"), 1, 0});
+    graphelo::noteSuivi(chaine, {titre, 3, 2});
+    const QList<graphelo::SuiviMaitre> suivi = graphelo::litSuivi(chaine);
+    QCOMPARE(suivi.size(), 2);
+    QCOMPARE(suivi.at(0).titre, QStringLiteral("Le parc"));
+    QCOMPARE(suivi.at(1).titre, titre);
+    QCOMPARE(suivi.at(1).erreurs, 3);
+    QCOMPARE(suivi.at(1).aides, 2);
+    QVERIFY(graphelo::suiviFait(chaine, titre));
+}
 
 void TstMaitre::sixiemeListe()
 {
