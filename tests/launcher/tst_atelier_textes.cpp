@@ -221,7 +221,10 @@ void TstAtelierTextes::texteDeCE()
     QCOMPARE(ligne(texte, 1), QString("Paul [a:a] un balon rouge [et:et] il court vite."));
     QCOMPARE(ligne(texte, 2), QString("Les filles [son:sont] sur les balançoires."));
 
-    // The mistake mended with the dictionary's word.
+    // The mistake mended with the dictionary's word, once the check that
+    // follows the last key has run (on a busy machine its timer may not
+    // have fired yet).
+    a.page->verifie();
     selectionne(texte, 1, 15, 0);
     auto *suggestions = a.w<QListWidget>("lstSuggestions");
     QVERIFY(!suggestions->findItems("ballon", Qt::MatchExactly).isEmpty());
