@@ -182,7 +182,7 @@ void PageAtelierThemes::cmdImporter_Click()
         charge(0, s);
         m_modifie = true;
         dit(QStringLiteral("Le thème « %1 » est ouvert mais pas enregistré : %2 texte(s) à raccourcir, "
-                           "expliqué(s) sous leur case.").arg(im.titre).arg(p.nombre()));
+                           "expliqué(s) sous leur case.").arg(im.titre, QString::number(p.nombre())));
         return;
     }
     int numero = 0;
