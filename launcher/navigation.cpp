@@ -1,8 +1,8 @@
 #include "navigation.h"
 
-#include "depart1.h"
-#include "depart2.h"
-#include "depart3.h"
+#include "accueil.h"
+#include "identification.h"
+#include "choix.h"
 #include "etat.h"
 #include "fondecran.h"
 #include "fenetreresultats.h"

@@ -3,7 +3,7 @@
 #include "boutonmultiligne.h"
 #include "codeenseignant.h"
 #include "controles.h"
-#include "depart1.h"
+#include "accueil.h"
 #include "desinsta.h"
 #include "echelle.h"
 #include "etat.h"

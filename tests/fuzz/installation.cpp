@@ -6,8 +6,8 @@
 #include "coquille.h"
 #include "gestioneleves.h"
 #include "listeeleves.h"
-#include "depart1.h"
-#include "depart3.h"
+#include "accueil.h"
+#include "choix.h"
 #include "rapport.h"
 #include "enregistrements.h"
 

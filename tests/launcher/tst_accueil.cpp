@@ -1,7 +1,7 @@
 // Start-up and welcome page of the launcher, driven through its widgets.
 #include "pagesouvertes.h"
 
-#include "depart1.h"
+#include "accueil.h"
 
 #include <QAction>
 #include <QLabel>

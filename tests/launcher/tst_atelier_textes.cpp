@@ -7,7 +7,7 @@
 #include "atelier.h"
 #include "depotmaitre.h"
 #include "fakes.h"
-#include "depart1.h"
+#include "accueil.h"
 #include "pagetextes.h"
 #include "pagethemes.h"
 #include "etat.h"

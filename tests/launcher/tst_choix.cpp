@@ -2,7 +2,7 @@
 // start of a program.
 #include "pagesouvertes.h"
 
-#include "depart3.h"
+#include "choix.h"
 
 #include <QImage>
 #include <QLabel>

@@ -1,5 +1,5 @@
 // The uninstall page, run in a temporary installation folder.
-#include "depart1.h"
+#include "accueil.h"
 #include "classe.h"
 #include "desinsta.h"
 #include "etat.h"

@@ -1,6 +1,6 @@
 // The teacher zone of the welcome page: the code entry and its limit, the
 // lock, the change of the teacher code and the storage switch.
-#include "depart1.h"
+#include "accueil.h"
 #include "etat.h"
 #include "fakes.h"
 #include "fenetreresultats.h"

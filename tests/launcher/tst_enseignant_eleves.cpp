@@ -1,6 +1,6 @@
 // The teacher's pupil tools on the welcome page: codes list, deletion list,
 // reset of all results, and the code and reset of one pupil's floppy.
-#include "depart1.h"
+#include "accueil.h"
 #include "etat.h"
 #include "fakes.h"
 #include "gestioneleves.h"

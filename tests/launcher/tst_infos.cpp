@@ -1,6 +1,6 @@
 // The information pages: their texts line by line, the form, and the
 // menu items that open it.
-#include "depart1.h"
+#include "accueil.h"
 #include "fakes.h"
 #include "infos.h"
 

@@ -4,9 +4,9 @@
 
 #include "horspage.h"
 #include "infos.h"
-#include "depart1.h"
-#include "depart3.h"
-#include "depart2.h"
+#include "accueil.h"
+#include "choix.h"
+#include "identification.h"
 
 #include <QGroupBox>
 #include <QLineEdit>

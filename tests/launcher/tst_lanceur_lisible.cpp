@@ -7,10 +7,10 @@
 #include "affichage.h"
 #include "etat.h"
 #include "horspage.h"
-#include "depart1.h"
+#include "accueil.h"
 #include "pageaffichage.h"
-#include "depart2.h"
-#include "depart3.h"
+#include "identification.h"
+#include "choix.h"
 #include "textecoupe.h"
 
 #include <QCheckBox>

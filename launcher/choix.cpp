@@ -1,4 +1,4 @@
-#include "depart3.h"
+#include "choix.h"
 
 #include "affichage.h"
 #include "boutonmultiligne.h"

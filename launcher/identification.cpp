@@ -1,4 +1,4 @@
-#include "depart2.h"
+#include "identification.h"
 
 #include "disquette.h"
 #include "lecturehaute.h"

@@ -1,4 +1,4 @@
-#include "depart1.h"
+#include "accueil.h"
 
 #include "affichage.h"
 #include "controles.h"
