@@ -25,7 +25,6 @@ using cadre::Boutons;
 namespace maitre = lexo::maitre;
 
 cadre::Boite &boites() { return cadre::plateforme::messages(); }
-const QString kTitreBoite = QStringLiteral("THÈMES DE VOCABULAIRE");
 
 const char *const kOnglets[kEtapes] = {"1/8 Mots", "2/8 Retrouver", "3/8 Écrire", "4/8 Idées",
                                        "5/8 Phrases", "6/8 Paires", "7/8 Ligne", "8/8 Grille"};
@@ -208,9 +207,9 @@ void PageAtelierThemes::remplitListe(int numeroChoisi)
     maitre::Liste l;
     QString avis;
     if (int err = maitre::litListe(l, &avis))
-        boites().montre(cadre::texteErreurEcriture(err, maitre::kFichierListe), kTitreBoite, Boutons::OK);
+        boites().montre(cadre::texteErreurEcriture(err, maitre::kFichierListe), kTitreAtelierThemes, Boutons::OK);
     else if (!avis.isEmpty())
-        boites().montre(avis, kTitreBoite, Boutons::OK);
+        boites().montre(avis, kTitreAtelierThemes, Boutons::OK);
     m_liste->clear();
     m_numeros.clear();
     for (const maitre::ThemeMaitre &t : l.themes) {

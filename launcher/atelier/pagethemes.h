@@ -22,6 +22,9 @@ class QTimer;
 
 namespace lanceur::atelier {
 
+// Title of the themes page's message boxes.
+inline const QString kTitreAtelierThemes = QStringLiteral("THÈMES DE VOCABULAIRE");
+
 class PageAtelierThemes : public QWidget {
     Q_OBJECT
 public:

@@ -19,9 +19,8 @@ using cadre::Boutons;
 namespace maitre = lexo::maitre;
 
 cadre::Boite &boites() { return cadre::plateforme::messages(); }
-const QString kTitreBoite = QStringLiteral("THÈMES DE VOCABULAIRE");
 
-void dit(const QString &texte) { boites().montre(texte, kTitreBoite, Boutons::OK); }
+void dit(const QString &texte) { boites().montre(texte, kTitreAtelierThemes, Boutons::OK); }
 
 QString texteErreur(int err, int numero)
 {
@@ -51,7 +50,7 @@ bool PageAtelierThemes::abandonneChangements()
         return true;
     return boites().montre(QStringLiteral("Le thème « %1 » a des changements qui ne sont pas enregistrés.\n"
                                           "Les abandonner ?").arg(m_titre->text()),
-                           kTitreBoite, Boutons::OuiNonDefautNon)
+                           kTitreAtelierThemes, Boutons::OuiNonDefautNon)
         == Bouton::Oui;
 }
 
@@ -136,7 +135,7 @@ void PageAtelierThemes::cmdEffacer_Click()
     }
     const QString titre = m_liste->item(ligne)->text();
     if (boites().montre(QStringLiteral("Effacer le thème « %1 » ? Les élèves ne pourront plus le faire.").arg(titre),
-                        kTitreBoite, Boutons::OuiNonDefautNon)
+                        kTitreAtelierThemes, Boutons::OuiNonDefautNon)
         != Bouton::Oui)
         return;
     const int numero = m_numeros.at(ligne);
