@@ -1,15 +1,18 @@
 #!/bin/sh
-# A pupil's walk through the suite with the keyboard alone, under Xvfb and
-# openbox: xdotool sends key events only (never a mouse event). The pupil
-# ANNE (code abc) has the reading-friendly display. From the launcher's
-# identification to each program's end-of-work frame; a screenshot of
+# A pupil's walk through one program with the keyboard alone, under Xvfb
+# and openbox: xdotool sends key events only (never a mouse event). The
+# pupil ANNE (code abc) has the reading-friendly display. From the
+# launcher's identification to the program's end-of-work frame; the steps
+# of each program are in parcours-clavier/<program>.sh. A screenshot of
 # every step in the output folder.
-#   scripts/parcours-clavier.sh [build folder] [output folder]
+#   scripts/parcours-clavier.sh program [build folder] [output folder]
 # Exit 77 (skipped) when Xvfb, openbox, xdotool or import is missing.
 set -eu
 racine=$(cd "$(dirname "$0")/.." && pwd)
-build=$(cd "${1:-$racine/build}" && pwd)
-sortie=${2:-$(mktemp -d /tmp/parcours-clavier.XXXXXX)}
+programme=${1:?programme : bahutex, prestix, lexo ou graphelo}
+[ -f "$racine/scripts/parcours-clavier/$programme.sh" ] || { echo "pas de parcours pour « $programme »" >&2; exit 2; }
+build=$(cd "${2:-$racine/build}" && pwd)
+sortie=${3:-$(mktemp -d /tmp/parcours-clavier.XXXXXX)}
 mkdir -p "$sortie"
 for outil in Xvfb openbox xdotool import; do
     command -v $outil >/dev/null 2>&1 || { echo "$outil absent : parcours sauté"; exit 77; }
@@ -91,116 +94,14 @@ attend "Choix du travail"
 capture choix
 note "lanceur : identification et choix au clavier"
 
-# BAHUTEX (slot 13 of the catalogue: twelve Tabs from GRAPHELO): the
-# welcome page, the presentation, a game with one answer, given up from the
-# keyboard (Tab to "Abandon", Space), its results and the end-of-work frame,
-# whose second button goes back to the launcher's choice page.
-touches Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab
-capture choix-bahutex
-touches Return
-attend "Bahutex - 1 - Accueil"
-capture bahutex-accueil
-touches Return
-attend "Bahutex - 2"
-capture bahutex-presentation
-touches space
-attend "bahutex - 3"
-ecrit 5
-touches Return
-capture bahutex-jeu
-touches Tab
-capture bahutex-abandon
-touches space
-attend "BAHUTEX - R"
-capture bahutex-resultats
-touches Tab
-capture bahutex-fin
-touches space
-attend "Choix du travail"
-note "bahutex : accueil, présentation, partie, abandon, résultats, fin de travail au clavier"
-
-# PRESTIX (slot 14): the grid by the arrows, Enter (the focus goes on to
-# "Opération OK"), Space,
-# a series started, one answer, ABANDON by Tab and its question answered
-# "Oui" (Tab from "Non", the default), back on the grid.
-touches Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab
-touches Return
-attend "PRESTIX - 1 - Accueil"
-capture prestix-accueil
-touches Return
-attend "PRESTIX - 2"
-touches Right Down
-capture prestix-grille
-touches Return
-capture prestix-choix
-touches space
-attend "PRESTIX - 3"
-sleep 2
-ecrit 7
-touches Return
-capture prestix-serie
-touches Tab
-capture prestix-abandon
-touches space
-sleep 1
-capture prestix-question
-touches Tab space
-attend "PRESTIX - 2"
-capture prestix-retour
-note "prestix : grille, série, abandon au clavier"
-
-# The rest starts each program as the launcher does; the one on screen is
+# A program started directly, as the launcher does, and the one on screen
 # ended by its window's process number.
 ferme() {
     p=$(xdotool search --onlyvisible --name "$1" getwindowpid 2>/dev/null | head -1)
     [ -n "$p" ] && kill "$p" 2>/dev/null || true
     sleep 1
 }
-ferme "PRESTIX"
-printf 'ANNE\r\nabc\r\n0\r\n' > "$(ls -d postes/*/ | head -1)elvactif.res"
+pupille_active() { printf 'ANNE\r\nabc\r\n0\r\n' > "$(ls -d postes/*/ | head -1)elvactif.res"; }
 
-# LEXO: the theme list (Enter on the first theme), "THEME CHOISI" (Enter),
-# the presentation, Tab to "Clique ici pour continuer." and Space.
-lance lexo
-attend "LEXO 1 - Accueil"
-capture lexo-accueil
-touches Return
-sleep 1
-capture lexo-themes
-touches Return
-attend "THEME CHOISI"
-touches Return
-attend "LEXO 2"
-capture lexo-presentation
-touches Tab
-capture lexo-suite
-touches space
-sleep 1
-capture lexo-question
-note "lexo : thème choisi, présentation au clavier"
-ferme "LEXO"
-
-# GRAPHELO: the welcome page, the choice of a text.
-lance graphelo
-attend "GRAPHELOTES - 1 - Accueil"
-capture graphelo-accueil
-touches Return
-attend "GRAPHELOTES - 2"
-capture graphelo-choix
-# Level 1 (Enter), its first text (Enter), the confirmation (Enter).
-touches Return
-sleep 1
-capture graphelo-textes
-touches Return
-sleep 1
-capture graphelo-texte
-touches Return
-sleep 3
-capture graphelo-suite
-if xdotool search --onlyvisible --name "GRAPHELOTES - 3" >/dev/null 2>&1; then
-    note "graphelo : niveau, texte et page de travail atteints au clavier"
-else
-    echec "graphelo : page de travail pas atteinte par Entrée (voir la capture graphelo-suite)"
-fi
-ferme "GRAPHELOTES"
-note "parcours terminé"
+. "$racine/scripts/parcours-clavier/$programme.sh"
+note "parcours de $programme terminé"
