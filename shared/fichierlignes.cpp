@@ -89,6 +89,8 @@ int litContenu(const QString &nom, QByteArray &contenu)
             const bool dechire = err == erreur::Aucune && contenu.endsWith('\0');
             if (dechire) {
                 const bool verrouille = QFileInfo::exists(ici + QStringLiteral(".verrou"));
+                if (!verrouille && !dossier::surReseau(ici))
+                    return err;
                 if (!t.isValid())
                     t.start();
                 if (t.elapsed() < (verrouille ? kRepriseLectureMs : kRepriseZerosMs)) {
@@ -103,8 +105,13 @@ int litContenu(const QString &nom, QByteArray &contenu)
         // be missing or refused for an instant (its client hides the old
         // one first, its caches lag): it is read again for a moment, and
         // while its writer holds the lock for longer, rather than taken as
-        // missing, or as the executables' copy.
-        const int reprise = QFileInfo::exists(ici + QStringLiteral(".verrou")) ? kRepriseLectureMs : kRepriseBreveMs;
+        // missing, or as the executables' copy. On a local disk, without a
+        // lock, a missing file is missing: an optional file that the class
+        // does not use (affichage.gen, parole.gen...) costs no wait.
+        const bool verrouille = QFileInfo::exists(ici + QStringLiteral(".verrou"));
+        if (!verrouille && !dossier::surReseau(ici))
+            return chemin == ici ? err : litUneFois(chemin, contenu);
+        const int reprise = verrouille ? kRepriseLectureMs : kRepriseBreveMs;
         if (!t.isValid())
             t.start();
         else if (t.elapsed() >= reprise)

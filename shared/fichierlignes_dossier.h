@@ -65,6 +65,11 @@ int refuseLien(const QString &nomSysteme);
 // other machines left: its time is set to now, which the file's coming
 // replacement makes of no account.
 void rafraichit(const Dossier &d, const QString &nom);
+// Whether the folder holding a path is on a network mount (NFS, SMB,
+// FUSE such as sshfs...), whose clients may show a file being replaced as
+// missing for an instant. On a local disk a replacement is one rename: a
+// missing file is missing.
+bool surReseau(const QString &chemin);
 // Reads NAME of the folder, never through a link, bounded.
 int lit(const Dossier &d, const QString &nom, QByteArray &contenu);
 // Reads a file by its path (following links, as any reader), bounded.

@@ -1,6 +1,7 @@
 // Line files, their three write forms, and the shared record operations.
 #include "fakes.h"
 #include "fichierlignes.h"
+#include "fichierlignes_dossier.h"
 #include "enregistrements.h"
 
 #include <QProcess>
@@ -21,6 +22,7 @@ private slots:
     void ecrituresEnCRLF();
     void octets1252Conserves();
     void fichierAbsentEtDisqueNonPret();
+    void fichierAbsentSansAttenteSurDisqueLocal();
     void ecritureRateeGardeLAncien();
     void corrSyst_data();
     void corrSyst();
@@ -185,6 +187,27 @@ void TstFichiers::fichierAbsentEtDisqueNonPret()
     QCOMPARE(litValeurs("a:elvactif.res").erreur, erreur::FichierIntrouvable);
     QCOMPARE(ecritTout("a:elvactif.res", {"X"}), 0);
     QCOMPARE(litValeurs("a:elvactif.res").valeurs, QStringList{"X"});
+}
+
+// On a local disk a missing file is told at once: an optional file that
+// the class does not use (affichage.gen, parole.gen) must not slow every
+// page by the network mounts' brief reprise. With its lock present (a
+// writer at work), the reader still waits for it.
+void TstFichiers::fichierAbsentSansAttenteSurDisqueLocal()
+{
+    tests::Installation inst;
+    QVERIFY(!dossier::surReseau(QDir::currentPath() + QStringLiteral("/affichage.gen")));
+    QElapsedTimer t;
+    t.start();
+    for (int i = 0; i < 10; ++i)
+        QCOMPARE(litValeurs(QStringLiteral("affichage.gen")).erreur, erreur::FichierIntrouvable);
+    // Ten brief reprises would take at least 300 ms.
+    QVERIFY2(t.elapsed() < 150, qPrintable(QString::number(t.elapsed())));
+
+    inst.ecrit("parole.gen.verrou", "");
+    t.restart();
+    QCOMPARE(litValeurs(QStringLiteral("parole.gen")).erreur, erreur::FichierIntrouvable);
+    QVERIFY(t.elapsed() >= 2900);
 }
 
 void TstFichiers::ecritureRateeGardeLAncien()
