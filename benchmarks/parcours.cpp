@@ -133,12 +133,20 @@ bool faitTour(const Contexte &c, const Programme &p, QString &erreur, QHash<QStr
             }
             ok = t.has_value();
             entree = t.value_or(entree);
-        } else if (est("touche") || est("ecrit")) {
-            // The window of that title has the focus.
-            ok = pret(e.titre);
-            const QStringList touches = est("touche") ? QStringList{e.touche} : e.touche.split(QString(), Qt::SkipEmptyParts);
-            for (const QString &k : touches) {
-                const auto t = ok ? ecran.touche(k) : std::nullopt;
+        } else if (est("touche") || est("ecrit") || est("sivient")) {
+            // The window of that title has the focus. `sivient`: a window
+            // that only some rounds show (a question asked from the second
+            // round on); its keys are pressed if it comes within its wait.
+            const bool la = est("sivient") ? ecran.attend(e.titre, e.ms) : pret(e.titre);
+            if (la && est("sivient"))
+                QThread::msleep(150);
+            ok = la || est("sivient");
+            const QStringList touches = est("ecrit") ? e.touche.split(QString(), Qt::SkipEmptyParts)
+                                                     : e.touche.split(u' ', Qt::SkipEmptyParts);
+            for (int i = 0; la && ok && i < touches.size(); ++i) {
+                if (i > 0)
+                    QThread::msleep(20);
+                const auto t = ecran.touche(touches.at(i));
                 ok = t.has_value();
                 entree = t.value_or(entree);
             }

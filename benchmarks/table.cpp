@@ -24,9 +24,16 @@ std::optional<Etape> litEtape(const QStringList &m)
     if ((est("clic") || est("double")) && m.size() == 4) {
         e.titre = m[1];
         e.twips = QPoint(m[2].toInt(), m[3].toInt());
-    } else if ((est("touche") || est("ecrit")) && m.size() == 3) {
+    } else if (est("touche") && m.size() >= 3) {
+        e.titre = m[1];
+        e.touche = m.mid(2).join(u' ');
+    } else if (est("ecrit") && m.size() == 3) {
         e.titre = m[1];
         e.touche = m[2];
+    } else if (est("sivient") && m.size() >= 4) {
+        e.titre = m[1];
+        e.ms = m[2].toInt();
+        e.touche = m.mid(3).join(u' ');
     } else if ((est("attend") || est("attendfin")) && m.size() == 2) {
         e.titre = m[1];
     } else if (est("jusqua") && m.size() >= 4) {

@@ -11,12 +11,12 @@
 #include <optional>
 
 struct Etape {
-    QString verbe; // clic, double, touche, ecrit, jusqua, attend, attendfin, pause, peinte, lance, termine
+    QString verbe; // clic, double, touche, ecrit, sivient, jusqua, attend, attendfin, pause, peinte, lance, termine
     QString titre;
-    QString touche;    // key of `touche`, text of `ecrit`, keys of `jusqua`
+    QString touche;    // keys of `touche`, `sivient` and `jusqua`, text of `ecrit`
     QString etiquette; // name of the page switch of `peinte` and `lance`, page awaited by `jusqua`
     QPoint twips;
-    int ms = 0; // `pause`; for `peinte` and `lance`, the designed waits inside the switch
+    int ms = 0; // `pause`; the wait of `sivient`; for `peinte` and `lance`, the designed waits inside the switch
 };
 
 struct Programme {
