@@ -104,6 +104,32 @@ void termine(const Contexte &c, const QString &executable)
             ::kill(n, SIGTERM);
     }
 }
+// The keys of a `touche`, `ecrit` or `sivient` step, pressed in turn in
+// the window of its title, which has the focus; `entree` receives the time
+// of the last one. `sivient`: a window that only some rounds show (a
+// question asked from the second round on); its keys are pressed if it
+// comes within the step's wait, and the round goes on either way.
+bool appuie(const Contexte &c, const Etape &e, double &entree)
+{
+    Ecran &ecran = *c.ecran;
+    const bool siVient = e.verbe == QLatin1String("sivient");
+    const bool la = ecran.attend(e.titre, siVient ? e.ms : c.delaiMs);
+    if (!la)
+        return siVient;
+    // A window that has just appeared gets a moment to take the focus.
+    QThread::msleep(150);
+    const QStringList touches = e.verbe == QLatin1String("ecrit") ? e.touche.split(QString(), Qt::SkipEmptyParts)
+                                                                  : e.touche.split(u' ', Qt::SkipEmptyParts);
+    for (int i = 0; i < touches.size(); ++i) {
+        if (i > 0)
+            QThread::msleep(20);
+        const auto t = ecran.touche(touches.at(i));
+        if (!t)
+            return false;
+        entree = *t;
+    }
+    return true;
+}
 } // namespace
 
 bool faitTour(const Contexte &c, const Programme &p, QString &erreur, QHash<QString, double> *durees)
@@ -134,22 +160,7 @@ bool faitTour(const Contexte &c, const Programme &p, QString &erreur, QHash<QStr
             ok = t.has_value();
             entree = t.value_or(entree);
         } else if (est("touche") || est("ecrit") || est("sivient")) {
-            // The window of that title has the focus. `sivient`: a window
-            // that only some rounds show (a question asked from the second
-            // round on); its keys are pressed if it comes within its wait.
-            const bool la = est("sivient") ? ecran.attend(e.titre, e.ms) : pret(e.titre);
-            if (la && est("sivient"))
-                QThread::msleep(150);
-            ok = la || est("sivient");
-            const QStringList touches = est("ecrit") ? e.touche.split(QString(), Qt::SkipEmptyParts)
-                                                     : e.touche.split(u' ', Qt::SkipEmptyParts);
-            for (int i = 0; la && ok && i < touches.size(); ++i) {
-                if (i > 0)
-                    QThread::msleep(20);
-                const auto t = ecran.touche(touches.at(i));
-                ok = t.has_value();
-                entree = t.value_or(entree);
-            }
+            ok = appuie(c, e, entree);
         } else if (est("jusqua")) {
             // The keys again and again until the page comes (a series of
             // calculations answered wrong to the end).
