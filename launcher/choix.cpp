@@ -2,6 +2,7 @@
 
 #include "affichage.h"
 #include "boutonmultiligne.h"
+#include "catalogueprogrammes.h"
 #include "classe.h"
 #include "controles.h"
 #include "echelle.h"
@@ -22,8 +23,6 @@ namespace lanceur {
 using namespace cadre;
 
 namespace {
-
-const QString kFichierCatalogue = QStringLiteral("depart.fic");
 
 // Slot design of slot 0 and heading 0, in twips.
 constexpr int kGaucheTitre = 240, kGaucheCase = 1920, kHaut = 1680;
@@ -66,25 +65,26 @@ bool nomValable(const QString &nom)
 CasesChoix litCatalogue()
 {
     CasesChoix c;
-    const Lecture l = litValeurs(kFichierCatalogue);
+    const CatalogueProgrammes l = cadre::litCatalogueProgrammes();
     const QString avertissement =
         QStringLiteral("\nLes cases sans exercice restent vides. Prévenez l'enseignant : le fichier « depart.fic » "
                        "doit être remis en place (réinstallation des logiciels).");
-    if (!l.ok()) {
+    if (l.erreur) {
         c.probleme = QStringLiteral("Le fichier « depart.fic », qui donne la liste des exercices, est absent ou "
                                     "illisible.")
                      + avertissement;
         return c;
     }
-    bool nombreLu = false;
-    const int annonce = l.valeurs.value(0).trimmed().toInt(&nombreLu);
-    const int decrits = l.valeurs.isEmpty() ? 0 : int((l.valeurs.size() - 1) / 2);
+    // Tolerant: what the file holds is shown, a faulty file is told.
+    const bool nombreLu = l.erreurNombre == 0;
+    const int annonce = l.nombre;
+    const int decrits = int(l.programmes.size());
     int n = nombreLu ? qMax(0, qMin(annonce, decrits)) : decrits;
     n = qMin(n, kNbCases);
     QStringList refuses;
     for (int i = 0; i < n; ++i) {
-        const QString nom = l.valeurs.at(1 + 2 * i);
-        const int present = l.valeurs.at(2 + 2 * i).trimmed().toInt() != 0 ? 1 : 0;
+        const QString nom = l.programmes.at(i).nom;
+        const int present = l.programmes.at(i).drapeau != 0 ? 1 : 0;
         if (!nomValable(nom))
             refuses.append(nom);
         c.noms.append(nomValable(nom) ? nom : QString());
