@@ -8,6 +8,7 @@
 #include "etat.h"
 #include "fichierlignes.h"
 #include "gestioneleves.h"
+#include "inscription.h"
 #include "listeeleves.h"
 #include "navigation.h"
 #include "plateforme.h"
@@ -322,9 +323,8 @@ bool Depart2::txtEcrisCode_KeyPress(QKeyEvent *k)
 void Depart2::valideCode()
 {
     Etat &e = etat();
-    QString attendu = e.ModeDisq == 0 ? e.CodsElv.value(m_choisi) : e.CodElv;
-    ascii_ansi(attendu, TableAccents::Lanceur);
-    if (m_txtEcrisCode2->text() != attendu) {
+    const QString stocke = e.ModeDisq == 0 ? e.CodsElv.value(m_choisi) : e.CodElv;
+    if (!Inscription::codeJuste(m_txtEcrisCode2->text(), stocke)) {
         m_txtEcrisCode2->clear();
         plateforme::messages().montre(QString(), QStringLiteral("Code secret non valable"), Boutons::OK);
         m_txtEcrisCode2->setFocus();
@@ -335,23 +335,24 @@ void Depart2::valideCode()
     versChoix();
 }
 
+Inscription Depart2::inscription() const
+{
+    const Etat &e = etat();
+    return Inscription(e.ModeDisq == 1, e.NomsElv.mid(0, e.NbElv), e.CodElv);
+}
+
 void Depart2::valideNom()
 {
     const QString nom = m_txtNom->text();
     if (nom.isEmpty())
         return;
-    const Etat &e = etat();
-    for (int i = 0; i < e.NbElv && i < m_lstDesEleves->count(); ++i) {
-        if (m_lstDesEleves->item(i)->text() == nom) {
-            plateforme::messages().montre(QString(), QStringLiteral("Ce nom a déjà été utilisé."), Boutons::OK);
+    const Refus refus = inscription().refusNom(nom);
+    if (!refus.accepte()) {
+        plateforme::messages().montre(refus.texte, refus.titre, Boutons::OK);
+        if (refus.efface)
             m_txtNom->clear();
-            return;
-        }
-    }
-    const QString refus = refusNomEleve(nom);
-    if (!refus.isEmpty()) {
-        plateforme::messages().montre(refus, QStringLiteral("NOM REFUSE"), Boutons::OK);
-        m_txtNom->selectAll();
+        else
+            m_txtNom->selectAll();
         return;
     }
     m_nouveauNom = nom;
@@ -370,32 +371,19 @@ void Depart2::valideNom()
 void Depart2::enregistreNouvel()
 {
     const QString code = m_txtEcrisCode->text();
-    const QString refus = refusCode(code);
-    if (!refus.isEmpty()) {
-        plateforme::messages().montre(refus, QStringLiteral("CODE REFUSE"), Boutons::OK);
+    const Refus refus = Inscription::refusCode(code);
+    if (!refus.accepte()) {
+        plateforme::messages().montre(refus.texte, refus.titre, Boutons::OK);
         m_txtEcrisCode->selectAll();
         m_txtEcrisCode->setFocus();
         return;
     }
-    Etat &e = etat();
-    const QString &nom = m_nouveauNom;
-    QString fichierRes;
-    if (e.ModeDisq == 1) {
-        if (!ecritAvecReprise([&] { return SauveEA(QStringLiteral("a:"), nom, code, QStringLiteral("0")); }))
-            return;
-        e.NomElv = nom;
-        e.CodElv = code;
-        fichierRes = QStringLiteral("a:") + nom + QStringLiteral(".res");
-    } else {
-        if (!ecritAvecReprise([&] { return ajoute(kFichierListeElv, {nom, code}); }))
-            return;
-        e.NomElv = nom;
-        if (!ecritAvecReprise([&] { return SauveEA(QString(), nom, e.CodElv, QStringLiteral("0")); }))
-            return;
-        fichierRes = nom + QStringLiteral(".res");
-    }
-    if (!ecritAvecReprise([&] { return creeVide(fichierRes); }))
+    if (!inscription().enregistre(m_nouveauNom, code, ecritAvecReprise))
         return;
+    Etat &e = etat();
+    e.NomElv = m_nouveauNom;
+    if (e.ModeDisq == 1)
+        e.CodElv = code;
     versChoix();
 }
 

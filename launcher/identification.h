@@ -13,6 +13,8 @@ class QPushButton;
 
 namespace lanceur {
 
+class Inscription;
+
 class Depart2 : public QWidget {
     Q_OBJECT
 public:
@@ -42,6 +44,8 @@ private:
     void valideCode();
     void valideNom();
     void enregistreNouvel();
+    // The registration rules with what the page has read.
+    Inscription inscription() const;
     void versChoix();
     void retourAccueil();
     void montreCodeConnu(const QString &texte);
