@@ -4,6 +4,7 @@
 #include "fichierabime_message.h"
 #include "attente.h"
 #include "controles.h"
+#include "disquette.h"
 #include "coquille.h"
 #include "coquilleinfos.h"
 #include "lecteurs.h"
@@ -202,14 +203,8 @@ void PageAccueil::cmdVersTravail_Click()
         m_occupe = false;
         return;
     }
-    int err = coquille::chercheOuCreeResultat();
-    while (err == erreur::DisqueNonPret) {
-        if (plateforme::messages().montre(coquille::kTexteDisquette, coquille::kTitreDisquette,
-                                          Boutons::OKAnnuler)
-            != Bouton::OK)
-            break;
-        err = coquille::chercheOuCreeResultat();
-    }
+    const int err = disquette::avecReprise({coquille::kTexteDisquette, coquille::kTitreDisquette},
+                                           coquille::chercheOuCreeResultat);
     if (err == erreur::DisqueNonPret) {
         m_occupe = false;
         return;
