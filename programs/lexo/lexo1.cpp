@@ -6,6 +6,7 @@
 #include "lecteurs.h"
 #include "echelle.h"
 #include "etatlexo.h"
+#include "imagetitre.h"
 #include "plateforme.h"
 #include "progression.h"
 #include "texte.h"
@@ -29,13 +30,11 @@ using cadre::lignesCRLF;
 // Title picture that the go button zooms: the program's name.
 QPixmap imageTitre()
 {
-    QPixmap p(243, 123);
-    p.fill(QColor(0x00, 0x00, 0x80));
-    QPainter peintre(&p);
-    peintre.setPen(QColor(0xFF, 0xFF, 0x00));
-    peintre.setFont(cadre::fontDesign(QStringLiteral("Times New Roman"), 48, true));
-    peintre.drawText(p.rect(), Qt::AlignCenter, QStringLiteral("LEXO"));
-    return p;
+    // 243 x 123 design pixels: the name in yellow, bold Times New Roman of
+    // 48 points (64 pixels), on navy blue.
+    return cadre::dessin::imageTitre(QSize(243, 123), QColor(0x00, 0x00, 0x80), {}, QStringLiteral("LEXO"),
+                                     QColor(0xFF, 0xFF, 0x00), 64, QRectF(0, 0, 243, 123), 243,
+                                     QStringLiteral("Times New Roman"));
 }
 } // namespace
 
