@@ -199,16 +199,16 @@ Depart3::Depart3(QWidget *parent) : QWidget(parent)
     setPalette(pal);
     setFont(fontDesign(QStringLiteral("MS Sans Serif"), 8.25));
 
-    m_cmdVoirExDispo = boutonMultiligne(this, QStringLiteral("cmdVoirExDispo"),
+    cmdVoirExDispo = boutonMultiligne(this, QStringLiteral("cmdVoirExDispo"),
                                         QStringLiteral("Pour voir les exercices disponibles, clique ici."), 240,
                                         120, 3495, 855);
-    connect(m_cmdVoirExDispo, &QPushButton::clicked, this, &Depart3::cmdVoirExDispo_Click);
+    connect(cmdVoirExDispo, &QPushButton::clicked, this, &Depart3::cmdVoirExDispo_Click);
 
-    m_lblChoixExer = controles::etiquette(this, QStringLiteral("lblChoixExer"), QString(), 3960, 120, 3135, 855);
-    couleurs(m_lblChoixExer, QColor(0x00, 0xFF, 0xFF), QColor(0x00, 0x00, 0xFF));
-    controles::bordure(m_lblChoixExer);
-    m_lblChoixExer->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    m_lblChoixExer->hide();
+    lblChoixExer = controles::etiquette(this, QStringLiteral("lblChoixExer"), QString(), 3960, 120, 3135, 855);
+    couleurs(lblChoixExer, QColor(0x00, 0xFF, 0xFF), QColor(0x00, 0x00, 0xFF));
+    controles::bordure(lblChoixExer);
+    lblChoixExer->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblChoixExer->hide();
 
     // Headings and slots exist from the start; the load places them.
     for (int r = 0; r < 4; ++r) {
@@ -230,9 +230,9 @@ Depart3::Depart3(QWidget *parent) : QWidget(parent)
         m_picExer.append(c);
     }
 
-    m_cmdRetour = boutonMultiligne(this, QStringLiteral("cmdRetour"), QStringLiteral("Retour au début"), 8280, 5880,
+    cmdRetour = boutonMultiligne(this, QStringLiteral("cmdRetour"), QStringLiteral("Retour au début"), 8280, 5880,
                                    1335, 615);
-    connect(m_cmdRetour, &QPushButton::clicked, this, &Depart3::cmdRetour_Click);
+    connect(cmdRetour, &QPushButton::clicked, this, &Depart3::cmdRetour_Click);
 }
 
 void Depart3::charge()
@@ -287,10 +287,10 @@ void Depart3::cmdVoirExDispo_Click()
         if (!m_catalogue.noms.at(i).isEmpty() && m_catalogue.presents.at(i) == 0)
             m_picExer[i]->barre();
     }
-    m_cmdVoirExDispo->hide();
-    m_lblChoixExer->setText(QStringLiteral("\nLes titres barrés d'une croix sont absents.\nClique sur l'exercice que "
+    cmdVoirExDispo->hide();
+    lblChoixExer->setText(QStringLiteral("\nLes titres barrés d'une croix sont absents.\nClique sur l'exercice que "
                                            "tu veux faire."));
-    m_lblChoixExer->show();
+    lblChoixExer->show();
 }
 
 void Depart3::picExer_Click(int index)
