@@ -39,9 +39,9 @@ Depart1::Depart1(QWidget *parent) : QMainWindow(parent)
     setCentralWidget(m_zone);
 
     shpRectTitre = controles::rectangle(m_zone, QStringLiteral("shpRectTitre"), QColor(0x00, 0x00, 0xC0), 360,
-                                          360, 8895, 1095);
+                                        360, 8895, 1095);
     lblTitre = controles::etiquette(m_zone, QStringLiteral("lblTitre"), QStringLiteral("  LOGICIELS  EDUCATIFS"),
-                                      480, 480, 8655, 855);
+                                    480, 480, 8655, 855);
     couleurs(lblTitre, QColor(0xFF, 0xFF, 0x00), QColor(0x00, 0x00, 0xC0));
     echelle::police(lblTitre, QStringLiteral("Times New Roman"), 36);
     lblTitre->setWordWrap(false);
@@ -193,7 +193,7 @@ Depart1::Chargement Depart1::charge()
         e.CntrElv = QStringLiteral("0");
     }
     lblAuteur->setText(QStringLiteral("LOGICIELS  SORBEL") + QLatin1Char('\n')
-                         + QStringLiteral("Cycle 3 - Sixième  -  ") + QStringLiteral("Français - Math"));
+                       + QStringLiteral("Cycle 3 - Sixième  -  ") + QStringLiteral("Français - Math"));
     return Chargement::Afficher;
 }
 

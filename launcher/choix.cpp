@@ -200,8 +200,8 @@ Depart3::Depart3(QWidget *parent) : QWidget(parent)
     setFont(fontDesign(QStringLiteral("MS Sans Serif"), 8.25));
 
     cmdVoirExDispo = boutonMultiligne(this, QStringLiteral("cmdVoirExDispo"),
-                                        QStringLiteral("Pour voir les exercices disponibles, clique ici."), 240,
-                                        120, 3495, 855);
+                                      QStringLiteral("Pour voir les exercices disponibles, clique ici."), 240,
+                                      120, 3495, 855);
     connect(cmdVoirExDispo, &QPushButton::clicked, this, &Depart3::cmdVoirExDispo_Click);
 
     lblChoixExer = controles::etiquette(this, QStringLiteral("lblChoixExer"), QString(), 3960, 120, 3135, 855);
@@ -231,7 +231,7 @@ Depart3::Depart3(QWidget *parent) : QWidget(parent)
     }
 
     cmdRetour = boutonMultiligne(this, QStringLiteral("cmdRetour"), QStringLiteral("Retour au début"), 8280, 5880,
-                                   1335, 615);
+                                 1335, 615);
     connect(cmdRetour, &QPushButton::clicked, this, &Depart3::cmdRetour_Click);
 }
 
@@ -289,7 +289,7 @@ void Depart3::cmdVoirExDispo_Click()
     }
     cmdVoirExDispo->hide();
     lblChoixExer->setText(QStringLiteral("\nLes titres barrés d'une croix sont absents.\nClique sur l'exercice que "
-                                           "tu veux faire."));
+                                         "tu veux faire."));
     lblChoixExer->show();
 }
 

@@ -89,8 +89,8 @@ Depart2::Depart2(QWidget *parent) : QWidget(parent)
     connect(lstDesEleves, &QListWidget::itemDoubleClicked, this, &Depart2::lstDesEleves_DblClick);
 
     fraCadreNom = controles::cadre(this, QStringLiteral("fraCadreNom"),
-                                     QStringLiteral("Ecris ton nom et appuie sur ENTREE (ESC=Retour)"), 4080, 480,
-                                     3855, 1095);
+                                   QStringLiteral("Ecris ton nom et appuie sur ENTREE (ESC=Retour)"), 4080, 480,
+                                   3855, 1095);
     fraCadreNom->hide();
     txtNom = controles::zoneTexte(fraCadreNom, QStringLiteral("txtNom"), 960, 360, 1935, 375);
     txtNom->setAccessibleName(QStringLiteral("Ton nom"));
@@ -99,7 +99,7 @@ Depart2::Depart2(QWidget *parent) : QWidget(parent)
     txtNom->installEventFilter(this);
 
     lblBonjourMachin = controles::etiquette(this, QStringLiteral("lblBonjourMachin"), QString(), 4200, 2040, 3735,
-                                              1935);
+                                            1935);
     couleurs(lblBonjourMachin, QColor(0x00, 0xFF, 0xFF), QColor(0x00, 0x00, 0xFF));
     controles::bordure(lblBonjourMachin);
     lblBonjourMachin->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -121,7 +121,7 @@ Depart2::Depart2(QWidget *parent) : QWidget(parent)
     txtEcrisCode->installEventFilter(this);
 
     cmdRetour = controles::bouton(this, QStringLiteral("cmdRetour"), QStringLiteral("RETOUR"), 5040, 4920, 2175,
-                                    1095);
+                                  1095);
     echelle::police(cmdRetour, QStringLiteral("MS Sans Serif"), 12, true);
     cmdRetour->setAutoDefault(false);
     connect(cmdRetour, &QPushButton::clicked, this, &Depart2::cmdRetour_Click);
@@ -178,7 +178,7 @@ Depart2::Chargement Depart2::charge()
         return Chargement::Pret;
     }
     lblConsigne1->setText(QStringLiteral("\n Voici les élèves que je connais.\n Si tu vois ton nom, clique 2 fois "
-                                           "dessus.\n                         Sinon, écris ton nom ici. --->"));
+                                         "dessus.\n                         Sinon, écris ton nom ici. --->"));
     ajustePolice(lblConsigne1);
     lblConsigne1->show();
     fraCadreNom->show();
@@ -360,7 +360,7 @@ void Depart2::valideNom()
     fraCadreNom->hide();
     lblConsigne1->hide();
     lblBonjourMachin->setText(QStringLiteral("\nBonjour ") + nom
-                                + QStringLiteral("\n Pour protéger ton travail, tu auras besoin d'un code secret. "
+                              + QStringLiteral("\n Pour protéger ton travail, tu auras besoin d'un code secret. "
                                                  "Invente ce code, écris-le ci-dessous et RETIENS-LE BIEN. Puis "
                                                  "appuie sur ENTREE."));
     lblBonjourMachin->show();

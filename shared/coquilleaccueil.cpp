@@ -88,7 +88,7 @@ PageAccueil::PageAccueil(QWidget *parent) : QWidget(parent)
     m_calque = new Calque(m_client, [this](QPainter &p) { peintZoom(p); });
 
     m_cmdVersTravail = controles::bouton(m_client, QStringLiteral("cmdVersTravail"),
-                             QStringLiteral("Pour travailler, clique ici."), 2880, 3360, 3855, 975);
+                                         QStringLiteral("Pour travailler, clique ici."), 2880, 3360, 3855, 975);
     couleurs(m_cmdVersTravail, QColor(), QColor(0x00, 0x00, 0x00));
     connect(m_cmdVersTravail, &QPushButton::clicked, this, &PageAccueil::cmdVersTravail_Click);
     // Enter and Escape both press the go button.
@@ -105,8 +105,10 @@ PageAccueil::PageAccueil(QWidget *parent) : QWidget(parent)
     couleurs(m_fraConfirme, QColor(0xFF, 0x00, 0x00), QColor(0xFF, 0xFF, 0x00));
     echelle::police(m_fraConfirme, QStringLiteral("MS Sans Serif"), 9.75, true);
     m_fraConfirme->hide();
-    auto *oui = controles::bouton(m_fraConfirme, QStringLiteral("cmdQuitOui"), QStringLiteral("OUI "), 720, 720, 855, 495);
-    auto *non = controles::bouton(m_fraConfirme, QStringLiteral("cmdQuitNon"), QStringLiteral("NON"), 2280, 720, 855, 495);
+    auto *oui =
+        controles::bouton(m_fraConfirme, QStringLiteral("cmdQuitOui"), QStringLiteral("OUI "), 720, 720, 855, 495);
+    auto *non =
+        controles::bouton(m_fraConfirme, QStringLiteral("cmdQuitNon"), QStringLiteral("NON"), 2280, 720, 855, 495);
     for (QPushButton *b : {oui, non})
         couleurs(b, QColor(0xC0, 0xC0, 0xC0), QColor(0x00, 0x00, 0x00));
     connect(oui, &QPushButton::clicked, this, &PageAccueil::cmdQuitOui_Click);

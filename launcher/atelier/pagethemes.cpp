@@ -110,8 +110,10 @@ void PageAtelierThemes::construitListe()
     etiquette(this, QStringLiteral("lblThemes"), QStringLiteral("Thèmes du maître :"), 120, 120, 2280, 255);
     lstThemes = liste(this, QStringLiteral("lstThemes"), 120, 420, 2280, 3300);
     lstThemes->setAccessibleName(QStringLiteral("Thèmes du maître"));
-    connect(lstThemes, &QListWidget::itemClicked, this, [this](QListWidgetItem *i) { lstThemes_Click(lstThemes->row(i)); });
-    connect(lstThemes, &QListWidget::itemActivated, this, [this](QListWidgetItem *i) { lstThemes_Click(lstThemes->row(i)); });
+    connect(lstThemes, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem *i) { lstThemes_Click(lstThemes->row(i)); });
+    connect(lstThemes, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem *i) { lstThemes_Click(lstThemes->row(i)); });
     const struct {
         const char *nom;
         QString texte;
@@ -268,8 +270,8 @@ void PageAtelierThemes::montreProblemes(const Problemes &p)
     }
     const int n = p.nombre();
     lblEtat->setText(n == 0 ? QStringLiteral("Le thème est prêt : les élèves pourront le faire une fois enregistré.")
-                    : n == 1 ? QStringLiteral("1 problème à corriger avant d'enregistrer (voir les onglets marqués).")
-                             : QStringLiteral("%1 problèmes à corriger avant d'enregistrer (voir les onglets marqués).").arg(n));
+                     : n == 1 ? QStringLiteral("1 problème à corriger avant d'enregistrer (voir les onglets marqués).")
+                              : QStringLiteral("%1 problèmes à corriger avant d'enregistrer (voir les onglets marqués).").arg(n));
     if (tabEtapes->currentIndex() == kEtapes)
         montreApercu();
 }
