@@ -55,7 +55,8 @@ Graphelo2::Graphelo2(QWidget *parent) : QWidget(parent)
     cadre::couleurs(lblSelection, QColor(0x00, 0xFF, 0x00), QColor(0x00, 0x00, 0xFF));
     cadre::echelle::police(lblSelection, QStringLiteral("MS Sans Serif"), 12);
     lblSelection->setWordWrap(false);
-    cmdOuiSelection = bouton(fraSelection, QStringLiteral("cmdOuiSélection"), QStringLiteral("O U I"), 120, 960, 975, 495);
+    cmdOuiSelection =
+        bouton(fraSelection, QStringLiteral("cmdOuiSélection"), QStringLiteral("O U I"), 120, 960, 975, 495);
     // The focus is put on it: Enter confirms.
     cmdOuiSelection->setAutoDefault(true);
     auto *non = bouton(fraSelection, QStringLiteral("cmdNonSélection"), QStringLiteral("Retour"), 1200, 960, 975, 495);

@@ -160,7 +160,7 @@ void Graphelo3::AfficheTexte()
 void Graphelo3::AfficheConsignesLecture()
 {
     lblConsigne1->setText(QStringLiteral("\nTu vas essayer de lire ce texte.\nA  la place  des points, il peut manquer une ou "
-                                        "plusieurs lettres.\nLes nombres entre crochets remplacent des mots affichés à droite."));
+                                         "plusieurs lettres.\nLes nombres entre crochets remplacent des mots affichés à droite."));
     cadre::echelle::place(lblConsigne1, 0, 5280, 5055, 1455);
     cadre::echelle::ajustePoliceEtiquette(lblConsigne1);
     lblConsigne1->show();
@@ -187,7 +187,7 @@ void Graphelo3::cmdVersTravail_Click()
         b->show();
     }
     lblConsigne2->setText(QStringLiteral("Que manque-t-il à la place du ") + cadre::depuisCode1252(164)
-                         + QStringLiteral(" bleu ?\nClique 2 fois sur ton choix."));
+                          + QStringLiteral(" bleu ?\nClique 2 fois sur ton choix."));
     cadre::echelle::ajustePoliceEtiquette(lblConsigne2);
     lblConsigne2->show();
     AfficheScore();
