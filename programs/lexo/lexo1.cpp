@@ -161,7 +161,7 @@ Lexo1::Lexo1(QWidget *parent) : cadre::PageAccueil(parent)
     m_titre << sousTitre;
 
     lblChoixTheme = etiquette(client(), QStringLiteral("lblChoixThème"),
-                           QStringLiteral("Clique 2 fois sur le thème que tu veux faire."), 240, 240, 3135, 375);
+                              QStringLiteral("Clique 2 fois sur le thème que tu veux faire."), 240, 240, 3135, 375);
     cadre::echelle::police(lblChoixTheme, QStringLiteral("MS Sans Serif"), 8.25, true);
     lstChoixTheme = liste(client(), QStringLiteral("lstChoixThème"), 240, 600, 3135, 4155);
     lstChoixTheme->setAccessibleName(QStringLiteral("Liste des thèmes"));

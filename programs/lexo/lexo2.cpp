@@ -62,7 +62,8 @@ Lexo2::Lexo2()
     lstQcm1 = liste(this, QStringLiteral("lstQcm1"), 0, 4080, 5775, 300);
     lstQcm1->setAccessibleName(QStringLiteral("Choix de la réponse"));
     cadre::echelle::police(lstQcm1, QStringLiteral("MS Sans Serif"), 8.25, true);
-    connect(lstQcm1, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { lstQcm1_Click(lstQcm1->row(item)); });
+    connect(lstQcm1, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem *item) { lstQcm1_Click(lstQcm1->row(item)); });
     repondAuClavier(lstQcm1, [this](QListWidgetItem *item) { lstQcm1_Click(lstQcm1->row(item)); });
 
     lblPresentePh = etiquette(this, QStringLiteral("lblPrésentePh"), QString(), 0, 4320, 9615, 1215);

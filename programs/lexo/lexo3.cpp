@@ -30,7 +30,7 @@ Lexo3::Lexo3()
     lblRep = etiquette(this, QStringLiteral("lblRép"), QString(), 3720, 2880, 2535, 375);
     cadre::echelle::police(lblRep, QStringLiteral("MS Sans Serif"), 9.75, true);
     cmdContinuer = bouton(this, QStringLiteral("cmdContinuer"), QStringLiteral("Pour continuer, clique ici."), 3720, 1560,
-                         2535, 1215);
+                          2535, 1215);
     connect(cmdContinuer, &QPushButton::clicked, this, &Lexo3::cmdContinuer_Click);
     lblAide = etiquette(this, QStringLiteral("lblAide"), QString(), 0, 5520, 9615, 975);
     cadre::echelle::police(lblAide, QStringLiteral("MS Sans Serif"), 9.75, true);

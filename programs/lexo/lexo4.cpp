@@ -22,7 +22,7 @@ Lexo4::Lexo4()
     cadre::echelle::police(lblPhrase, QStringLiteral("MS Sans Serif"), 13.5, true);
     cadre::couleurs(lblPhrase, QColor(0xFF, 0xFF, 0xFF), QColor(0x00, 0x00, 0x80));
     cmdAide = bouton(this, QStringLiteral("cmdAide"), QStringLiteral("Pour avoir une lettre, clique ici."), 2880, 1440,
-                    3255, 735);
+                     3255, 735);
     connect(cmdAide, &QPushButton::clicked, this, &Lexo4::cmdAide_Click);
     // Wide enough for the longest word to write.
     txtEntreeRep = zoneTexte(this, QStringLiteral("txtEntréeRep"), 240, 3960, 3255, 375);

@@ -22,7 +22,7 @@ Lexo5::Lexo5()
 {
     using namespace cadre::controles;
     lblQuestion = etiquette(this, QStringLiteral("lblQuestion"),
-                           QStringLiteral("A quel mot de la liste bleue te fait penser : "), 240, 240, 9015, 1335);
+                            QStringLiteral("A quel mot de la liste bleue te fait penser : "), 240, 240, 9015, 1335);
     cadre::echelle::police(lblQuestion, QStringLiteral("MS Sans Serif"), 12, true);
     lblMot = etiquette(this, QStringLiteral("lblMot"), QString(), 2160, 960, 4815, 615);
     lblMot->setAlignment(Qt::AlignCenter);
@@ -36,7 +36,8 @@ Lexo5::Lexo5()
     lstMotsDroite->setAccessibleName(QStringLiteral("Mots de droite"));
     cadre::echelle::police(lstMotsDroite, QStringLiteral("MS Sans Serif"), 9.75, true);
     cadre::couleurs(lstMotsDroite, QColor(0x00, 0x00, 0xFF), QColor(0xFF, 0xFF, 0xFF));
-    connect(lstMotsDroite, &QListWidget::itemClicked, this, [this](QListWidgetItem *i) { lstMotsDroite_Click(i->text()); });
+    connect(lstMotsDroite, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem *i) { lstMotsDroite_Click(i->text()); });
     repondAuClavier(lstMotsDroite, [this](QListWidgetItem *i) { lstMotsDroite_Click(i->text()); });
     lblAide = etiquette(this, QStringLiteral("lblAide"), QString(), 0, 5640, 9615, 855);
     cadre::echelle::police(lblAide, QStringLiteral("MS Sans Serif"), 9.75, true);

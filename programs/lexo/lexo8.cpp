@@ -16,13 +16,13 @@ Lexo8::Lexo8()
 {
     using namespace cadre::controles;
     lblConsigne = etiquette(this, QStringLiteral("lblConsigne"),
-                           QStringLiteral(" Je vais te présenter des mots écrits bout à bout, sans séparation. Exemple :\n"
+                            QStringLiteral(" Je vais te présenter des mots écrits bout à bout, sans séparation. Exemple :\n"
                                           "pharemoteuramortisseurglaceessencevolant\n"
                                           " Tu devras dire, par exemple, que glace est le 4ème mot."),
                            0, 0, 9615, 1660);
     cadre::echelle::police(lblConsigne, QStringLiteral("MS Sans Serif"), 12, true);
     lblQuestion = etiquette(this, QStringLiteral("lblQuestion"),
-                           QStringLiteral("Dans la ligne jaune, quelle est la position du mot"), 3240, 240, 3480, 855);
+                            QStringLiteral("Dans la ligne jaune, quelle est la position du mot"), 3240, 240, 3480, 855);
     cadre::echelle::police(lblQuestion, QStringLiteral("MS Sans Serif"), 9.75, true);
     lblMotATrouver = etiquette(this, QStringLiteral("lblMotATrouver"), QString(), 6840, 440, 2775, 375);
     cadre::echelle::police(lblMotATrouver, QStringLiteral("MS Sans Serif"), 12, true);
@@ -44,10 +44,10 @@ Lexo8::Lexo8()
         m_chiffres << b;
     }
     lblJouer = etiquette(this, QStringLiteral("lblJouer"), QStringLiteral("Pour jouer, clique sur le nombre qui te paraît juste."),
-                        240, 5040, 9135, 375);
+                         240, 5040, 9135, 375);
     cadre::echelle::police(lblJouer, QStringLiteral("MS Sans Serif"), 9.75, true);
     cmdContinuer = bouton(this, QStringLiteral("cmdContinuer"), QStringLiteral("Pour continuer, clique ici."), 3480, 1680,
-                         2415, 735);
+                          2415, 735);
     connect(cmdContinuer, &QPushButton::clicked, this, &Lexo8::cmdContinuer_Click);
     ecoutables({"lblQuestion", "lblMotATrouver", "lblLIgne"});
 }

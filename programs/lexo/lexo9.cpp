@@ -47,12 +47,12 @@ Lexo9::Lexo9()
         m_definitions << d;
     }
 
-    cmdVoirMots = bouton(this, QStringLiteral("cmdVoirMots"), QStringLiteral("Pour voir les mots, clique ici."), 2880, 1560,
-                    3255, 975);
+    cmdVoirMots = bouton(this, QStringLiteral("cmdVoirMots"), QStringLiteral("Pour voir les mots, clique ici."), 2880,
+                         1560, 3255, 975);
     connect(cmdVoirMots, &QPushButton::clicked, this, &Lexo9::cmdVoirMots_Click);
     // Below the grid, so that the definitions stay readable.
     cmdEffLettres = bouton(this, QStringLiteral("cmdEffLettres"), QStringLiteral("Quand tu auras bien lu, clique ici."), 2880,
-                       4320, 3255, 975);
+                           4320, 3255, 975);
     connect(cmdEffLettres, &QPushButton::clicked, this, &Lexo9::cmdEffLettres_Click);
 
     const QString alphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
@@ -65,8 +65,8 @@ Lexo9::Lexo9()
         m_lettres << b;
     }
     lblClique = etiquette(this, QStringLiteral("lblClique"),
-                         QStringLiteral("Clique sur la lettre majuscule qui est à la place du point d'interrogation rouge."),
-                         7140, 5640, 2400, 840);
+                          QStringLiteral("Clique sur la lettre majuscule qui est à la place du point d'interrogation rouge."),
+                          7140, 5640, 2400, 840);
     cadre::echelle::police(lblClique, QStringLiteral("MS Sans Serif"), 8.25, true);
 
     m_fin = new cadre::CadreFinTravail(this, {QRect(2640, 0, 3975, 1575), QRect(120, 240, 3735, 375),
@@ -81,7 +81,7 @@ void Lexo9::chargement()
     const Theme &t = etatLexo().donnees;
     m_grille = traceGrille(t.grille);
     lblConsigne->setText(QStringLiteral("Je vais écrire") + cadre::texteSigne(t.grille.size())
-                        + QStringLiteral(" mots. Il faudra bien les regarder\n"
+                         + QStringLiteral(" mots. Il faudra bien les regarder\n"
                                          "car j'effacerai leurs lettres sauf la première et la dernière.\n"
                                          "Tu devras retrouver quelques-unes de ces lettres que je tirerai\n"
                                          "au hasard. Bonne chance !"));

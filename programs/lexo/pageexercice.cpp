@@ -49,7 +49,7 @@ PageExercice::PageExercice(int etape, const QString &nom, const QString &titre, 
     cadre::echelle::police(cmdAbandon, QStringLiteral("MS Sans Serif"), 8.25, true);
     connect(cmdAbandon, &QPushButton::clicked, this, &PageExercice::cmdAbandon_Click);
     cmdEcouter = cadre::voix::boutonEcouter(this, QStringLiteral("lexo"), QStringLiteral("cmdEcouter"), 0, 6870, 1215, 300,
-                                           [this]() { return texteAEcouter(); }, Qt::Key_F2);
+                                            [this]() { return texteAEcouter(); }, Qt::Key_F2);
     cadre::echelle::police(cmdEcouter, QStringLiteral("MS Sans Serif"), 8.25, true);
     cmdEcouter->setFocusPolicy(Qt::NoFocus);
     score();
