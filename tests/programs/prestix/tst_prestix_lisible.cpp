@@ -8,6 +8,7 @@
 #include "fakes.h"
 #include "grille.h"
 #include "hasardfixe.h"
+#include "installationprestix.h"
 #include "lisible.h"
 #include "navigation.h"
 #include "prestix1.h"
@@ -42,15 +43,7 @@ void TstPrestixLisible::textesEntiers()
     QFETCH(QSize, ecran);
     tests::Installation inst;
     inst.ecran->taille = ecran;
-    cadre::coquille::etat() = {};
-    etatPrestix() = {};
-    installeNavigation();
-    cadre::coquille::definitPageAccueil(nullptr);
-    cadre::coquille::definitFabrique([](int) -> QWidget * { return nullptr; });
-    cadre::plateforme::installe(new tests::HasardFixe(11));
-    inst.ecritValeurs("systeme.gen", {"MAITRE", "0", "c:", "0", "0"});
-    inst.ecritValeurs("systeme.prx", {"13/12/2026", "120"});
-    inst.ecritValeurs("elvactif.res", {"LEA", "secret", "0"});
+    tests::preparePrestix(inst);
     inst.ecrit("LEA.res", QByteArray());
     inst.ecritValeurs(cadre::affichage::kFichierAffichage, {"LEA", "1", "1", "1"});
     QImage image(100, 100, QImage::Format_RGB32);
