@@ -361,8 +361,8 @@ void Depart2::valideNom()
     lblConsigne1->hide();
     lblBonjourMachin->setText(QStringLiteral("\nBonjour ") + nom
                               + QStringLiteral("\n Pour protéger ton travail, tu auras besoin d'un code secret. "
-                                                 "Invente ce code, écris-le ci-dessous et RETIENS-LE BIEN. Puis "
-                                                 "appuie sur ENTREE."));
+                                               "Invente ce code, écris-le ci-dessous et RETIENS-LE BIEN. Puis "
+                                               "appuie sur ENTREE."));
     lblBonjourMachin->show();
     txtEcrisCode->show();
     txtEcrisCode->setFocus();
