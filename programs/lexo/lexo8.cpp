@@ -17,9 +17,9 @@ Lexo8::Lexo8()
     using namespace cadre::controles;
     lblConsigne = etiquette(this, QStringLiteral("lblConsigne"),
                             QStringLiteral(" Je vais te présenter des mots écrits bout à bout, sans séparation. Exemple :\n"
-                                          "pharemoteuramortisseurglaceessencevolant\n"
-                                          " Tu devras dire, par exemple, que glace est le 4ème mot."),
-                           0, 0, 9615, 1660);
+                                           "pharemoteuramortisseurglaceessencevolant\n"
+                                           " Tu devras dire, par exemple, que glace est le 4ème mot."),
+                            0, 0, 9615, 1660);
     cadre::echelle::police(lblConsigne, QStringLiteral("MS Sans Serif"), 12, true);
     lblQuestion = etiquette(this, QStringLiteral("lblQuestion"),
                             QStringLiteral("Dans la ligne jaune, quelle est la position du mot"), 3240, 240, 3480, 855);

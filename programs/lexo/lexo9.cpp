@@ -82,9 +82,9 @@ void Lexo9::chargement()
     m_grille = traceGrille(t.grille);
     lblConsigne->setText(QStringLiteral("Je vais écrire") + cadre::texteSigne(t.grille.size())
                          + QStringLiteral(" mots. Il faudra bien les regarder\n"
-                                         "car j'effacerai leurs lettres sauf la première et la dernière.\n"
-                                         "Tu devras retrouver quelques-unes de ces lettres que je tirerai\n"
-                                         "au hasard. Bonne chance !"));
+                                          "car j'effacerai leurs lettres sauf la première et la dernière.\n"
+                                          "Tu devras retrouver quelques-unes de ces lettres que je tirerai\n"
+                                          "au hasard. Bonne chance !"));
     cmdEffLettres->hide();
     m_fin->hide();
     lblClique->hide();
