@@ -181,10 +181,21 @@ private:
         terme.ensemble = n;
         terme.bonChoix = k + 1;
         terme.reponse = cherche == QLatin1String("rien") ? QString() : cherche;
-        // Width: the longest choice, so that the dots never tell the answer.
-        // An ending gap has at least two dots (one would read as a full
-        // stop); a bracketed word shows as many dots as its bracket number
-        // "[m]" takes, then blanks up to the longest choice.
+        metsLargeur(terme, choix, crochet);
+        const Ensemble *s = n <= kEnsemblesCommuns ? &e.numero(n) : nullptr;
+        terme.aide1 = aide1.isEmpty() && s ? s->aide1 : aide1;
+        terme.aide2 = aide2.isEmpty() && s ? s->aide2 : aide2;
+        if (terme.aide1.isEmpty())
+            erreur(QStringLiteral("trou « %1 » sans aide").arg(contenu));
+        return true;
+    }
+
+    // Width: the longest choice, so that the dots never tell the answer.
+    // An ending gap has at least two dots (one would read as a full stop);
+    // a bracketed word shows as many dots as its bracket number "[m]"
+    // takes, then blanks up to the longest choice.
+    void metsLargeur(Terme &terme, const QStringList &choix, bool crochet) const
+    {
         int plusLong = crochet ? 1 : 2;
         for (const QString &c : choix)
             if (c != QLatin1String("rien"))
@@ -199,12 +210,6 @@ private:
             plusLong = std::max(plusLong, terme.points);
         }
         terme.largeur = plusLong;
-        const Ensemble *s = n <= kEnsemblesCommuns ? &e.numero(n) : nullptr;
-        terme.aide1 = aide1.isEmpty() && s ? s->aide1 : aide1;
-        terme.aide2 = aide2.isEmpty() && s ? s->aide2 : aide2;
-        if (terme.aide1.isEmpty())
-            erreur(QStringLiteral("trou « %1 » sans aide").arg(contenu));
-        return true;
     }
 
     static int indexChoix(const QStringList &choix, const QString &mot)
