@@ -76,7 +76,7 @@ CasesChoix litCatalogue()
         return c;
     }
     // Tolerant: what the file holds is shown, a faulty file is told.
-    const bool nombreLu = l.erreurNombre == 0;
+    const bool nombreLu = l.erreurNombre == 0 && !l.nombreVide;
     const int annonce = l.nombre;
     const int decrits = int(l.programmes.size());
     int n = nombreLu ? qMax(0, qMin(annonce, decrits)) : decrits;

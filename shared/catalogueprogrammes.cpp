@@ -11,6 +11,7 @@ CatalogueProgrammes decoupeCatalogueProgrammes(const QStringList &valeurs)
         c.erreurNombre = erreur::LectureApresFin;
     else
         c.erreurNombre = valeurEntiere(valeurs.at(0), c.nombre);
+    c.nombreVide = !valeurs.isEmpty() && valeurs.at(0).trimmed().isEmpty();
     int i = 1;
     for (; i + 1 < valeurs.size(); i += 2) {
         CatalogueProgrammes::Programme p;

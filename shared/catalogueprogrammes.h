@@ -22,6 +22,7 @@ struct CatalogueProgrammes {
     int erreur = 0;                          // the file could not be read (53 missing): nothing read
     int nombre = 0;                          // the number of programs announced
     int erreurNombre = 0;                    // 62 no first line, 13 not a whole number (nombre 0)
+    bool nombreVide = false;                 // the first line is blank (read as 0)
     QList<Programme> programmes;             // every name and flag after the number, whatever it announces
     std::optional<QString> nomSansDrapeau;   // a last name left without its flag
 };

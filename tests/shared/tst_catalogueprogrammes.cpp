@@ -36,6 +36,8 @@ void TstCatalogueProgrammes::lecture_data()
                                       << QList<int>{1} << QList<int>{0} << "-";
     QTest::newRow("drapeau illisible") << QByteArray("2\r\na\r\noui\r\nb\r\n2\r\n") << 2 << 0
                                        << QStringList{"a", "b"} << QList<int>{0, 2} << QList<int>{13, 0} << "-";
+    QTest::newRow("nombre vide") << QByteArray("\r\na\r\n1\r\n") << 0 << 0 << QStringList{"a"} << QList<int>{1}
+                                 << QList<int>{0} << "-";
     QTest::newRow("nombre en decimales") << QByteArray("1.0\r\na\r\n1\r\n") << 1 << 0 << QStringList{"a"}
                                          << QList<int>{1} << QList<int>{0} << "-";
 }
@@ -55,6 +57,7 @@ void TstCatalogueProgrammes::lecture()
     QCOMPARE(c.erreur, 0);
     QCOMPARE(c.nombre, nombre);
     QCOMPARE(c.erreurNombre, erreurNombre);
+    QCOMPARE(c.nombreVide, QByteArray(QTest::currentDataTag()) == "nombre vide");
     QStringList lusNoms;
     QList<int> lusDrapeaux, lusErreurs;
     for (const CatalogueProgrammes::Programme &p : c.programmes) {
