@@ -1,5 +1,6 @@
 // The one reader of "listelv.res": the pairs it gives and what it finds
 // wrong, cut into values (the launcher) or into lines (the report).
+#include "enregistrements.h"
 #include "fakes.h"
 #include "inscrits.h"
 
