@@ -111,10 +111,10 @@ void TstInscription::enregistrement()
     inst.ecritValeurs(cadre::kFichierElvActif, {"BOB", "7", "0"});
     if (bloque != "a:")
         inst.insereDisquette();
+    if (bloque != "listelv.res")
+        inst.ecritValeurs(cadre::kFichierListeElv, {"BOB", "b"});
     if (bloque == "listelv.res" || bloque == "PAUL.res")
         QVERIFY(QDir().mkdir(bloque));
-    else
-        inst.ecritValeurs(cadre::kFichierListeElv, {"BOB", "b"});
 
     QList<int> erreurs;
     const Inscription::Ecriture ecris = [&](const std::function<int()> &operation) {
