@@ -38,28 +38,28 @@ Depart1::Depart1(QWidget *parent) : QMainWindow(parent)
     m_zone->setObjectName(QStringLiteral("zone"));
     setCentralWidget(m_zone);
 
-    m_shpRectTitre = controles::rectangle(m_zone, QStringLiteral("shpRectTitre"), QColor(0x00, 0x00, 0xC0), 360,
-                                          360, 8895, 1095);
-    m_lblTitre = controles::etiquette(m_zone, QStringLiteral("lblTitre"), QStringLiteral("  LOGICIELS  EDUCATIFS"),
-                                      480, 480, 8655, 855);
-    couleurs(m_lblTitre, QColor(0xFF, 0xFF, 0x00), QColor(0x00, 0x00, 0xC0));
-    echelle::police(m_lblTitre, QStringLiteral("Times New Roman"), 36);
-    m_lblTitre->setWordWrap(false);
+    shpRectTitre = controles::rectangle(m_zone, QStringLiteral("shpRectTitre"), QColor(0x00, 0x00, 0xC0), 360,
+                                        360, 8895, 1095);
+    lblTitre = controles::etiquette(m_zone, QStringLiteral("lblTitre"), QStringLiteral("  LOGICIELS  EDUCATIFS"),
+                                    480, 480, 8655, 855);
+    couleurs(lblTitre, QColor(0xFF, 0xFF, 0x00), QColor(0x00, 0x00, 0xC0));
+    echelle::police(lblTitre, QStringLiteral("Times New Roman"), 36);
+    lblTitre->setWordWrap(false);
 
-    m_cmdBonjour = controles::bouton(m_zone, QStringLiteral("cmdBonjour"), QString(), 2280, 3120, 5055, 1335);
-    echelle::police(m_cmdBonjour, QStringLiteral("Times New Roman"), 12, true);
-    connect(m_cmdBonjour, &QPushButton::clicked, this, &Depart1::cmdBonjour_Click);
+    cmdBonjour = controles::bouton(m_zone, QStringLiteral("cmdBonjour"), QString(), 2280, 3120, 5055, 1335);
+    echelle::police(cmdBonjour, QStringLiteral("Times New Roman"), 12, true);
+    connect(cmdBonjour, &QPushButton::clicked, this, &Depart1::cmdBonjour_Click);
 
-    m_lblAuteur = controles::etiquette(m_zone, QStringLiteral("lblAuteur"), QString(), 360, 4680, 8895, 975);
-    couleurs(m_lblAuteur, QColor(0xFF, 0xFF, 0x00), QColor());
-    m_lblAuteur->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    echelle::police(m_lblAuteur, QStringLiteral("Times New Roman"), 20.25, true);
+    lblAuteur = controles::etiquette(m_zone, QStringLiteral("lblAuteur"), QString(), 360, 4680, 8895, 975);
+    couleurs(lblAuteur, QColor(0xFF, 0xFF, 0x00), QColor());
+    lblAuteur->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    echelle::police(lblAuteur, QStringLiteral("Times New Roman"), 20.25, true);
 
     construitMenus();
     // The information menus and the teacher zone hook into the menus and
     // the page. The teacher zone builds its controls when the teacher
     // first uses it, at the page's scale.
-    ajouteMenusInfos(m_mnuInfos, m_mnuSignificationLog, this);
+    ajouteMenusInfos(mnuInfos, mnuSignificationLog, this);
     m_facteurs = echelle::facteurs();
     m_zoneEnseignant = new ZoneEnseignant(this);
 }
@@ -84,47 +84,47 @@ void Depart1::construitMenus()
     QMenuBar *barre = menuBar();
     barre->setObjectName(QStringLiteral("barreMenus"));
 
-    m_mnuInfos = barre->addMenu(QStringLiteral("&Informations"));
-    m_mnuInfos->setObjectName(QStringLiteral("mnuInfos"));
+    mnuInfos = barre->addMenu(QStringLiteral("&Informations"));
+    mnuInfos->setObjectName(QStringLiteral("mnuInfos"));
 
-    m_mnuResHD = barre->addMenu(QStringLiteral("&Résultats des élèves sur Disque Dur..."));
-    m_mnuResHD->setObjectName(QStringLiteral("mnuResHD"));
-    ajouteItem(m_mnuResHD, "mnuEcriCodHD", QStringLiteral("&L'enseignant écrit son code secret..."), true);
-    ajouteItem(m_mnuResHD, "mnuVerrouHD", QStringLiteral("&Verrouillage de la zone protégée"), false);
-    ajouteItem(m_mnuResHD, "mnuResElvHD", QStringLiteral("Voir les &résultats par élève"), false);
-    ajouteItem(m_mnuResHD, "mnuResExerHD", QStringLiteral("Voir les résultats par e&xercice"), false);
-    ajouteItem(m_mnuResHD, "mnuLireCodSHD", QStringLiteral("Lire les &codes secrets des élèves..."), false);
-    ajouteItem(m_mnuResHD, "mnuChangeCodEnseignHD", QStringLiteral("C&hanger le code secret de l'enseignant..."),
+    mnuResHD = barre->addMenu(QStringLiteral("&Résultats des élèves sur Disque Dur..."));
+    mnuResHD->setObjectName(QStringLiteral("mnuResHD"));
+    ajouteItem(mnuResHD, "mnuEcriCodHD", QStringLiteral("&L'enseignant écrit son code secret..."), true);
+    ajouteItem(mnuResHD, "mnuVerrouHD", QStringLiteral("&Verrouillage de la zone protégée"), false);
+    ajouteItem(mnuResHD, "mnuResElvHD", QStringLiteral("Voir les &résultats par élève"), false);
+    ajouteItem(mnuResHD, "mnuResExerHD", QStringLiteral("Voir les résultats par e&xercice"), false);
+    ajouteItem(mnuResHD, "mnuLireCodSHD", QStringLiteral("Lire les &codes secrets des élèves..."), false);
+    ajouteItem(mnuResHD, "mnuChangeCodEnseignHD", QStringLiteral("C&hanger le code secret de l'enseignant..."),
                false);
-    ajouteItem(m_mnuResHD, "mnuEffElvHD", QStringLiteral("E&ffacer un élève de la liste..."), false);
-    ajouteItem(m_mnuResHD, "mnuRazHD", QStringLiteral("Remise à &zéro des résultats..."), false);
-    ajouteItem(m_mnuResHD, "mnuParoleHD", QStringLiteral("Lecture à &voix haute..."), false);
-    ajouteItem(m_mnuResHD, "mnuAffichageHD", QStringLiteral("&Affichage adapté à la lecture..."), false);
-    ajouteItem(m_mnuResHD, "mnuAtelierHD", QStringLiteral("&Atelier du maître..."), false);
-    ajouteItem(m_mnuResHD, "mnuDesInstal", QStringLiteral("&Désinstallation"), false);
-    ajouteItem(m_mnuResHD, "mnuBasculeD", QStringLiteral("&Basculer les résultats sur disquette individuelle"), false);
+    ajouteItem(mnuResHD, "mnuEffElvHD", QStringLiteral("E&ffacer un élève de la liste..."), false);
+    ajouteItem(mnuResHD, "mnuRazHD", QStringLiteral("Remise à &zéro des résultats..."), false);
+    ajouteItem(mnuResHD, "mnuParoleHD", QStringLiteral("Lecture à &voix haute..."), false);
+    ajouteItem(mnuResHD, "mnuAffichageHD", QStringLiteral("&Affichage adapté à la lecture..."), false);
+    ajouteItem(mnuResHD, "mnuAtelierHD", QStringLiteral("&Atelier du maître..."), false);
+    ajouteItem(mnuResHD, "mnuDesInstal", QStringLiteral("&Désinstallation"), false);
+    ajouteItem(mnuResHD, "mnuBasculeD", QStringLiteral("&Basculer les résultats sur disquette individuelle"), false);
 
-    m_mnuResD = barre->addMenu(QStringLiteral("&Résultats disquette individuelle..."));
-    m_mnuResD->setObjectName(QStringLiteral("mnuResD"));
-    ajouteItem(m_mnuResD, "mnuEcriCodD", QStringLiteral("&L'enseignant écrit son code secret..."), true);
-    ajouteItem(m_mnuResD, "mnuVerrouD", QStringLiteral("&Verrouillage de la zone protégée"), false);
-    ajouteItem(m_mnuResD, "mnuLireResD", QStringLiteral("Voir les résultats d'une &disquette"), false);
-    ajouteItem(m_mnuResD, "mnuLireCodSElv", QStringLiteral("Lire le &code secret de l'élève"), false);
-    ajouteItem(m_mnuResD, "mnuChangeCodEnseignD", QStringLiteral("C&hanger le code secret de l'enseignant..."), false);
-    ajouteItem(m_mnuResD, "mnuRazD", QStringLiteral("Remettre à &zéro la disquette..."), false);
-    ajouteItem(m_mnuResD, "mnuParoleD", QStringLiteral("Lecture à &voix haute..."), false);
-    ajouteItem(m_mnuResD, "mnuAffichageD", QStringLiteral("&Affichage adapté à la lecture..."), false);
-    ajouteItem(m_mnuResD, "mnuAtelierD", QStringLiteral("&Atelier du maître..."), false);
-    ajouteItem(m_mnuResD, "mnuBasculeHD", QStringLiteral("&Basculer les résultats sur le disque dur"), false);
+    mnuResD = barre->addMenu(QStringLiteral("&Résultats disquette individuelle..."));
+    mnuResD->setObjectName(QStringLiteral("mnuResD"));
+    ajouteItem(mnuResD, "mnuEcriCodD", QStringLiteral("&L'enseignant écrit son code secret..."), true);
+    ajouteItem(mnuResD, "mnuVerrouD", QStringLiteral("&Verrouillage de la zone protégée"), false);
+    ajouteItem(mnuResD, "mnuLireResD", QStringLiteral("Voir les résultats d'une &disquette"), false);
+    ajouteItem(mnuResD, "mnuLireCodSElv", QStringLiteral("Lire le &code secret de l'élève"), false);
+    ajouteItem(mnuResD, "mnuChangeCodEnseignD", QStringLiteral("C&hanger le code secret de l'enseignant..."), false);
+    ajouteItem(mnuResD, "mnuRazD", QStringLiteral("Remettre à &zéro la disquette..."), false);
+    ajouteItem(mnuResD, "mnuParoleD", QStringLiteral("Lecture à &voix haute..."), false);
+    ajouteItem(mnuResD, "mnuAffichageD", QStringLiteral("&Affichage adapté à la lecture..."), false);
+    ajouteItem(mnuResD, "mnuAtelierD", QStringLiteral("&Atelier du maître..."), false);
+    ajouteItem(mnuResD, "mnuBasculeHD", QStringLiteral("&Basculer les résultats sur le disque dur"), false);
 
-    m_mnuSignificationLog = barre->addMenu(QStringLiteral("&Précisions sur les logiciels..."));
-    m_mnuSignificationLog->setObjectName(QStringLiteral("mnuSignificationLog"));
+    mnuSignificationLog = barre->addMenu(QStringLiteral("&Précisions sur les logiciels..."));
+    mnuSignificationLog->setObjectName(QStringLiteral("mnuSignificationLog"));
 
     // A click on "Quitter" acts at once: it is an item of the bar itself.
-    m_mnuQuitter = new QAction(QStringLiteral("&Quitter"), this);
-    m_mnuQuitter->setObjectName(QStringLiteral("mnuQuitter"));
-    barre->addAction(m_mnuQuitter);
-    connect(m_mnuQuitter, &QAction::triggered, this, &Depart1::mnuQuitter_Click);
+    mnuQuitter = new QAction(QStringLiteral("&Quitter"), this);
+    mnuQuitter->setObjectName(QStringLiteral("mnuQuitter"));
+    barre->addAction(mnuQuitter);
+    connect(mnuQuitter, &QAction::triggered, this, &Depart1::mnuQuitter_Click);
 }
 
 QAction *Depart1::item(const QString &nom) const { return findChild<QAction *>(nom); }
@@ -192,19 +192,19 @@ Depart1::Chargement Depart1::charge()
         SauveEA(QString(), e.NomElv, e.CodElv, QStringLiteral("0"));
         e.CntrElv = QStringLiteral("0");
     }
-    m_lblAuteur->setText(QStringLiteral("LOGICIELS  SORBEL") + QLatin1Char('\n')
-                         + QStringLiteral("Cycle 3 - Sixième  -  ") + QStringLiteral("Français - Math"));
+    lblAuteur->setText(QStringLiteral("LOGICIELS  SORBEL") + QLatin1Char('\n')
+                       + QStringLiteral("Cycle 3 - Sixième  -  ") + QStringLiteral("Français - Math"));
     return Chargement::Afficher;
 }
 
 void Depart1::presenteMode(int modeDisq)
 {
     if (modeDisq == 0)
-        m_cmdBonjour->setText(QStringLiteral("BONJOUR. Pour travailler, clique ici."));
+        cmdBonjour->setText(QStringLiteral("BONJOUR. Pour travailler, clique ici."));
     else
-        m_cmdBonjour->setText(QStringLiteral("BONJOUR. Insère ta disquette et clique ici."));
-    m_mnuResHD->menuAction()->setVisible(modeDisq == 0);
-    m_mnuResD->menuAction()->setVisible(modeDisq != 0);
+        cmdBonjour->setText(QStringLiteral("BONJOUR. Insère ta disquette et clique ici."));
+    mnuResHD->menuAction()->setVisible(modeDisq == 0);
+    mnuResD->menuAction()->setVisible(modeDisq != 0);
 }
 
 void Depart1::cmdBonjour_Click()

@@ -39,11 +39,11 @@ public:
     // The area that holds the page's controls (below the menu bar), on the
     // design grid.
     QWidget *zone() const { return m_zone; }
-    QMenu *menuInfos() const { return m_mnuInfos; }
-    QMenu *menuResHD() const { return m_mnuResHD; }
-    QMenu *menuResD() const { return m_mnuResD; }
-    QMenu *menuSignificationLog() const { return m_mnuSignificationLog; }
-    QAction *actionQuitter() const { return m_mnuQuitter; }
+    QMenu *menuInfos() const { return mnuInfos; }
+    QMenu *menuResHD() const { return mnuResHD; }
+    QMenu *menuResD() const { return mnuResD; }
+    QMenu *menuSignificationLog() const { return mnuSignificationLog; }
+    QAction *actionQuitter() const { return mnuQuitter; }
     // A menu item by its name ("mnuEcriCodHD", "mnuBasculeD", ...).
     QAction *item(const QString &nom) const;
     // The scale of the page's controls: the factors of its rescale.
@@ -61,15 +61,15 @@ private:
     QAction *ajouteItem(QMenu *menu, const char *nom, const QString &texte, bool actif);
 
     QWidget *m_zone = nullptr;
-    QFrame *m_shpRectTitre = nullptr;
-    QLabel *m_lblTitre = nullptr;
-    QPushButton *m_cmdBonjour = nullptr;
-    QLabel *m_lblAuteur = nullptr;
-    QMenu *m_mnuInfos = nullptr;
-    QMenu *m_mnuResHD = nullptr;
-    QMenu *m_mnuResD = nullptr;
-    QMenu *m_mnuSignificationLog = nullptr;
-    QAction *m_mnuQuitter = nullptr;
+    QFrame *shpRectTitre = nullptr;
+    QLabel *lblTitre = nullptr;
+    QPushButton *cmdBonjour = nullptr;
+    QLabel *lblAuteur = nullptr;
+    QMenu *mnuInfos = nullptr;
+    QMenu *mnuResHD = nullptr;
+    QMenu *mnuResD = nullptr;
+    QMenu *mnuSignificationLog = nullptr;
+    QAction *mnuQuitter = nullptr;
     QString m_fichierManquant;
     cadre::echelle::Facteurs m_facteurs;
     // Filters events of the page's controls: it goes before them.

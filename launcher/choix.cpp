@@ -2,6 +2,7 @@
 
 #include "affichage.h"
 #include "boutonmultiligne.h"
+#include "catalogueprogrammes.h"
 #include "classe.h"
 #include "controles.h"
 #include "echelle.h"
@@ -22,8 +23,6 @@ namespace lanceur {
 using namespace cadre;
 
 namespace {
-
-const QString kFichierCatalogue = QStringLiteral("depart.fic");
 
 // Slot design of slot 0 and heading 0, in twips.
 constexpr int kGaucheTitre = 240, kGaucheCase = 1920, kHaut = 1680;
@@ -66,25 +65,26 @@ bool nomValable(const QString &nom)
 CasesChoix litCatalogue()
 {
     CasesChoix c;
-    const Lecture l = litValeurs(kFichierCatalogue);
+    const CatalogueProgrammes l = cadre::litCatalogueProgrammes();
     const QString avertissement =
         QStringLiteral("\nLes cases sans exercice restent vides. Prévenez l'enseignant : le fichier « depart.fic » "
                        "doit être remis en place (réinstallation des logiciels).");
-    if (!l.ok()) {
+    if (l.erreur) {
         c.probleme = QStringLiteral("Le fichier « depart.fic », qui donne la liste des exercices, est absent ou "
                                     "illisible.")
                      + avertissement;
         return c;
     }
-    bool nombreLu = false;
-    const int annonce = l.valeurs.value(0).trimmed().toInt(&nombreLu);
-    const int decrits = l.valeurs.isEmpty() ? 0 : int((l.valeurs.size() - 1) / 2);
+    // Tolerant: what the file holds is shown, a faulty file is told.
+    const bool nombreLu = l.erreurNombre == 0 && !l.nombreVide;
+    const int annonce = l.nombre;
+    const int decrits = int(l.programmes.size());
     int n = nombreLu ? qMax(0, qMin(annonce, decrits)) : decrits;
     n = qMin(n, kNbCases);
     QStringList refuses;
     for (int i = 0; i < n; ++i) {
-        const QString nom = l.valeurs.at(1 + 2 * i);
-        const int present = l.valeurs.at(2 + 2 * i).trimmed().toInt() != 0 ? 1 : 0;
+        const QString nom = l.programmes.at(i).nom;
+        const int present = l.programmes.at(i).drapeau != 0 ? 1 : 0;
         if (!nomValable(nom))
             refuses.append(nom);
         c.noms.append(nomValable(nom) ? nom : QString());
@@ -199,16 +199,16 @@ Depart3::Depart3(QWidget *parent) : QWidget(parent)
     setPalette(pal);
     setFont(fontDesign(QStringLiteral("MS Sans Serif"), 8.25));
 
-    m_cmdVoirExDispo = boutonMultiligne(this, QStringLiteral("cmdVoirExDispo"),
-                                        QStringLiteral("Pour voir les exercices disponibles, clique ici."), 240,
-                                        120, 3495, 855);
-    connect(m_cmdVoirExDispo, &QPushButton::clicked, this, &Depart3::cmdVoirExDispo_Click);
+    cmdVoirExDispo = boutonMultiligne(this, QStringLiteral("cmdVoirExDispo"),
+                                      QStringLiteral("Pour voir les exercices disponibles, clique ici."), 240,
+                                      120, 3495, 855);
+    connect(cmdVoirExDispo, &QPushButton::clicked, this, &Depart3::cmdVoirExDispo_Click);
 
-    m_lblChoixExer = controles::etiquette(this, QStringLiteral("lblChoixExer"), QString(), 3960, 120, 3135, 855);
-    couleurs(m_lblChoixExer, QColor(0x00, 0xFF, 0xFF), QColor(0x00, 0x00, 0xFF));
-    controles::bordure(m_lblChoixExer);
-    m_lblChoixExer->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    m_lblChoixExer->hide();
+    lblChoixExer = controles::etiquette(this, QStringLiteral("lblChoixExer"), QString(), 3960, 120, 3135, 855);
+    couleurs(lblChoixExer, QColor(0x00, 0xFF, 0xFF), QColor(0x00, 0x00, 0xFF));
+    controles::bordure(lblChoixExer);
+    lblChoixExer->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblChoixExer->hide();
 
     // Headings and slots exist from the start; the load places them.
     for (int r = 0; r < 4; ++r) {
@@ -230,9 +230,9 @@ Depart3::Depart3(QWidget *parent) : QWidget(parent)
         m_picExer.append(c);
     }
 
-    m_cmdRetour = boutonMultiligne(this, QStringLiteral("cmdRetour"), QStringLiteral("Retour au début"), 8280, 5880,
-                                   1335, 615);
-    connect(m_cmdRetour, &QPushButton::clicked, this, &Depart3::cmdRetour_Click);
+    cmdRetour = boutonMultiligne(this, QStringLiteral("cmdRetour"), QStringLiteral("Retour au début"), 8280, 5880,
+                                 1335, 615);
+    connect(cmdRetour, &QPushButton::clicked, this, &Depart3::cmdRetour_Click);
 }
 
 void Depart3::charge()
@@ -287,10 +287,10 @@ void Depart3::cmdVoirExDispo_Click()
         if (!m_catalogue.noms.at(i).isEmpty() && m_catalogue.presents.at(i) == 0)
             m_picExer[i]->barre();
     }
-    m_cmdVoirExDispo->hide();
-    m_lblChoixExer->setText(QStringLiteral("\nLes titres barrés d'une croix sont absents.\nClique sur l'exercice que "
-                                           "tu veux faire."));
-    m_lblChoixExer->show();
+    cmdVoirExDispo->hide();
+    lblChoixExer->setText(QStringLiteral("\nLes titres barrés d'une croix sont absents.\nClique sur l'exercice que "
+                                         "tu veux faire."));
+    lblChoixExer->show();
 }
 
 void Depart3::picExer_Click(int index)

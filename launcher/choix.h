@@ -78,11 +78,11 @@ protected:
     void closeEvent(QCloseEvent *e) override;
 
 private:
-    QPushButton *m_cmdVoirExDispo = nullptr;
-    QLabel *m_lblChoixExer = nullptr;
+    QPushButton *cmdVoirExDispo = nullptr;
+    QLabel *lblChoixExer = nullptr;
     QList<QLabel *> m_lblMatieres;
     QList<ImageExercice *> m_picExer;
-    QPushButton *m_cmdRetour = nullptr;
+    QPushButton *cmdRetour = nullptr;
     CasesChoix m_catalogue;
 };
 }

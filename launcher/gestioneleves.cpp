@@ -1,6 +1,7 @@
 #include "gestioneleves.h"
 
 #include "fichierlignes.h"
+#include "inscrits.h"
 #include "listeeleves.h"
 #include "enregistrements.h"
 #include "texte.h"
@@ -17,21 +18,12 @@ int premiereErreur(int jusquIci, int err)
 }
 } // namespace
 
-bool nomEleveSur(const QString &nom)
-{
-    if (nom.isEmpty() || !cadre::refusNomEleve(nom).isEmpty())
-        return false;
-    // The suite's own ".res" files are never a pupil's.
-    return nom.compare(QStringLiteral("listelv"), Qt::CaseInsensitive) != 0
-        && nom.compare(QStringLiteral("elvactif"), Qt::CaseInsensitive) != 0;
-}
-
 resultats::ListeEleves elevesAcceptes(const resultats::ListeEleves &liste, QStringList &refuses)
 {
     resultats::ListeEleves acceptes;
     acceptes.erreur = liste.erreur;
     for (int i = 0; i < liste.nombre(); ++i) {
-        if (!nomEleveSur(liste.noms.at(i))) {
+        if (liste.nomsRefuses.contains(i)) {
             refuses.append(liste.noms.at(i));
             continue;
         }
@@ -68,18 +60,19 @@ int enregistreSuppressions(const QStringList &nomsSupp, const QList<bool> &marqu
 {
     QStringList aEffacer;
     const int err = cadre::reecrit(cadre::kFichierListeElv, [&](const QStringList &valeurs) {
+        const cadre::Inscrits lus = cadre::decoupeInscrits(valeurs);
         QStringList gardees;
-        int i = 0;
-        for (; 2 * i + 1 < valeurs.size(); ++i) {
-            const QString &nom = valeurs.at(2 * i);
+        for (int i = 0; i < lus.nombre(); ++i) {
+            const QString &nom = lus.noms.at(i);
             const bool marque = i < marques.size() && marques.at(i) && i < nomsSupp.size() && nomsSupp.at(i) == nom;
             if (marque)
                 aEffacer.append(nom);
             else
-                gardees << nom << valeurs.at(2 * i + 1);
+                gardees << nom << lus.codes.at(i);
         }
         // A name left without its code is carried over as it is.
-        gardees << valeurs.mid(2 * i);
+        if (lus.nomSansCode)
+            gardees << *lus.nomSansCode;
         return gardees;
     });
     if (err)
@@ -95,15 +88,13 @@ int effaceTousLesResultats()
 {
     if (!cadre::existe(cadre::kFichierListeElv))
         return cadre::erreur::FichierIntrouvable;
-    const cadre::Lecture l = cadre::litValeurs(cadre::kFichierListeElv);
-    if (!l.ok())
+    const cadre::Inscrits l = cadre::litInscrits();
+    if (l.erreur)
         return l.erreur;
     int resultat = 0;
-    for (int i = 0; i + 1 < l.valeurs.size(); i += 2) {
-        const QString &nom = l.valeurs.at(i);
-        if (nomEleveSur(nom))
-            resultat = premiereErreur(resultat, cadre::efface(nom + QStringLiteral(".res")));
-    }
+    for (int i = 0; i < l.nombre(); ++i)
+        if (!l.nomsRefuses.contains(i))
+            resultat = premiereErreur(resultat, cadre::efface(l.noms.at(i) + QStringLiteral(".res")));
     return premiereErreur(resultat, cadre::creeVide(cadre::kFichierListeElv));
 }
 

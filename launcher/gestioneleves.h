@@ -3,22 +3,20 @@
 // Plain file work; the welcome page's teacher zone shows the results.
 #pragma once
 
+#include "listeeleves.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
-namespace resultats {
-struct ListeEleves;
-}
-
 namespace lanceur {
 
 // True when `nom` can name a pupil's results file (nom + ".res") in the
-// folder: a name that registration accepts, so it never reaches another
-// folder, another drive or one of the suite's own files.
-bool nomEleveSur(const QString &nom);
+// folder (shared/inscrits.h).
+using cadre::nomEleveSur;
 
-// The pupils of the list whose names registration accepts (nomEleveSur),
+// The pupils of the list whose names registration accepts (not in
+// liste.nomsRefuses),
 // in list order with their codes: only they are offered to the pupils and
 // made file names. The other names, as read, go to `refuses`.
 resultats::ListeEleves elevesAcceptes(const resultats::ListeEleves &liste, QStringList &refuses);

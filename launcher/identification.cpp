@@ -8,6 +8,7 @@
 #include "etat.h"
 #include "fichierlignes.h"
 #include "gestioneleves.h"
+#include "inscription.h"
 #include "listeeleves.h"
 #include "navigation.h"
 #include "plateforme.h"
@@ -74,56 +75,56 @@ Depart2::Depart2(QWidget *parent) : QWidget(parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(fontDesign(QStringLiteral("MS Sans Serif"), 8.25));
 
-    m_lblConsigne1 = controles::etiquette(this, QStringLiteral("lblConsigne1"), QString(), 360, 240, 3735, 1095);
-    couleurs(m_lblConsigne1, QColor(0xFF, 0xFF, 0x00), QColor(0x00, 0x00, 0xC0));
-    controles::bordure(m_lblConsigne1);
-    echelle::police(m_lblConsigne1, QStringLiteral("MS Sans Serif"), 9.75);
-    m_lblConsigne1->setWordWrap(false);
-    m_lblConsigne1->hide();
+    lblConsigne1 = controles::etiquette(this, QStringLiteral("lblConsigne1"), QString(), 360, 240, 3735, 1095);
+    couleurs(lblConsigne1, QColor(0xFF, 0xFF, 0x00), QColor(0x00, 0x00, 0xC0));
+    controles::bordure(lblConsigne1);
+    echelle::police(lblConsigne1, QStringLiteral("MS Sans Serif"), 9.75);
+    lblConsigne1->setWordWrap(false);
+    lblConsigne1->hide();
 
-    m_lstDesEleves = controles::liste(this, QStringLiteral("lstDesEleves"), 360, 1440, 3735, 4740);
-    m_lstDesEleves->setAccessibleName(QStringLiteral("Liste des élèves"));
-    m_lstDesEleves->hide();
-    m_lstDesEleves->installEventFilter(this);
-    connect(m_lstDesEleves, &QListWidget::itemDoubleClicked, this, &Depart2::lstDesEleves_DblClick);
+    lstDesEleves = controles::liste(this, QStringLiteral("lstDesEleves"), 360, 1440, 3735, 4740);
+    lstDesEleves->setAccessibleName(QStringLiteral("Liste des élèves"));
+    lstDesEleves->hide();
+    lstDesEleves->installEventFilter(this);
+    connect(lstDesEleves, &QListWidget::itemDoubleClicked, this, &Depart2::lstDesEleves_DblClick);
 
-    m_fraCadreNom = controles::cadre(this, QStringLiteral("fraCadreNom"),
-                                     QStringLiteral("Ecris ton nom et appuie sur ENTREE (ESC=Retour)"), 4080, 480,
-                                     3855, 1095);
-    m_fraCadreNom->hide();
-    m_txtNom = controles::zoneTexte(m_fraCadreNom, QStringLiteral("txtNom"), 960, 360, 1935, 375);
-    m_txtNom->setAccessibleName(QStringLiteral("Ton nom"));
-    m_txtNom->setAlignment(Qt::AlignCenter);
-    m_txtNom->setMaxLength(16);
-    m_txtNom->installEventFilter(this);
+    fraCadreNom = controles::cadre(this, QStringLiteral("fraCadreNom"),
+                                   QStringLiteral("Ecris ton nom et appuie sur ENTREE (ESC=Retour)"), 4080, 480,
+                                   3855, 1095);
+    fraCadreNom->hide();
+    txtNom = controles::zoneTexte(fraCadreNom, QStringLiteral("txtNom"), 960, 360, 1935, 375);
+    txtNom->setAccessibleName(QStringLiteral("Ton nom"));
+    txtNom->setAlignment(Qt::AlignCenter);
+    txtNom->setMaxLength(16);
+    txtNom->installEventFilter(this);
 
-    m_lblBonjourMachin = controles::etiquette(this, QStringLiteral("lblBonjourMachin"), QString(), 4200, 2040, 3735,
-                                              1935);
-    couleurs(m_lblBonjourMachin, QColor(0x00, 0xFF, 0xFF), QColor(0x00, 0x00, 0xFF));
-    controles::bordure(m_lblBonjourMachin);
-    m_lblBonjourMachin->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    echelle::police(m_lblBonjourMachin, QStringLiteral("Times New Roman"), 9.75, true);
-    m_lblBonjourMachin->hide();
+    lblBonjourMachin = controles::etiquette(this, QStringLiteral("lblBonjourMachin"), QString(), 4200, 2040, 3735,
+                                            1935);
+    couleurs(lblBonjourMachin, QColor(0x00, 0xFF, 0xFF), QColor(0x00, 0x00, 0xFF));
+    controles::bordure(lblBonjourMachin);
+    lblBonjourMachin->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    echelle::police(lblBonjourMachin, QStringLiteral("Times New Roman"), 9.75, true);
+    lblBonjourMachin->hide();
 
-    m_txtEcrisCode2 = controles::zoneTexte(this, QStringLiteral("txtEcrisCode2"), 5040, 3840, 2055, 360);
-    m_txtEcrisCode2->setAccessibleName(QStringLiteral("Ton code secret"));
-    m_txtEcrisCode2->setEchoMode(QLineEdit::Password);
-    m_txtEcrisCode2->setMaxLength(16);
-    echelle::police(m_txtEcrisCode2, QStringLiteral("MS Sans Serif"), 9.75, true);
-    m_txtEcrisCode2->hide();
-    m_txtEcrisCode2->installEventFilter(this);
+    txtEcrisCode2 = controles::zoneTexte(this, QStringLiteral("txtEcrisCode2"), 5040, 3840, 2055, 360);
+    txtEcrisCode2->setAccessibleName(QStringLiteral("Ton code secret"));
+    txtEcrisCode2->setEchoMode(QLineEdit::Password);
+    txtEcrisCode2->setMaxLength(16);
+    echelle::police(txtEcrisCode2, QStringLiteral("MS Sans Serif"), 9.75, true);
+    txtEcrisCode2->hide();
+    txtEcrisCode2->installEventFilter(this);
 
-    m_txtEcrisCode = controles::zoneTexte(this, QStringLiteral("txtEcrisCode"), 5040, 4080, 2055, 285);
-    m_txtEcrisCode->setAccessibleName(QStringLiteral("Ton code secret"));
-    m_txtEcrisCode->setMaxLength(16);
-    m_txtEcrisCode->hide();
-    m_txtEcrisCode->installEventFilter(this);
+    txtEcrisCode = controles::zoneTexte(this, QStringLiteral("txtEcrisCode"), 5040, 4080, 2055, 285);
+    txtEcrisCode->setAccessibleName(QStringLiteral("Ton code secret"));
+    txtEcrisCode->setMaxLength(16);
+    txtEcrisCode->hide();
+    txtEcrisCode->installEventFilter(this);
 
-    m_cmdRetour = controles::bouton(this, QStringLiteral("cmdRetour"), QStringLiteral("RETOUR"), 5040, 4920, 2175,
-                                    1095);
-    echelle::police(m_cmdRetour, QStringLiteral("MS Sans Serif"), 12, true);
-    m_cmdRetour->setAutoDefault(false);
-    connect(m_cmdRetour, &QPushButton::clicked, this, &Depart2::cmdRetour_Click);
+    cmdRetour = controles::bouton(this, QStringLiteral("cmdRetour"), QStringLiteral("RETOUR"), 5040, 4920, 2175,
+                                  1095);
+    echelle::police(cmdRetour, QStringLiteral("MS Sans Serif"), 12, true);
+    cmdRetour->setAutoDefault(false);
+    connect(cmdRetour, &QPushButton::clicked, this, &Depart2::cmdRetour_Click);
 }
 
 Depart2::Chargement Depart2::charge()
@@ -146,8 +147,8 @@ Depart2::Chargement Depart2::charge()
             return Chargement::Retour;
         if (l.valeurs.isEmpty()) {
             // A floppy that nobody has used yet.
-            m_fraCadreNom->show();
-            m_focusInitial = m_txtNom;
+            fraCadreNom->show();
+            m_focusInitial = txtNom;
             return Chargement::Pret;
         }
         const int debut = int((l.valeurs.size() - 1) / 3) * 3;
@@ -168,19 +169,19 @@ Depart2::Chargement Depart2::charge()
     e.NomElv = nom;
     e.CodElv = code;
     e.CntrElv = cntr;
-    m_focusInitial = m_txtNom;
+    m_focusInitial = txtNom;
 
     if (e.NomElv == kToutDebut) {
         // Fresh installation: nobody is registered yet.
         creeVide(kFichierListeElv);
-        m_fraCadreNom->show();
+        fraCadreNom->show();
         return Chargement::Pret;
     }
-    m_lblConsigne1->setText(QStringLiteral("\n Voici les élèves que je connais.\n Si tu vois ton nom, clique 2 fois "
-                                           "dessus.\n                         Sinon, écris ton nom ici. --->"));
-    ajustePolice(m_lblConsigne1);
-    m_lblConsigne1->show();
-    m_fraCadreNom->show();
+    lblConsigne1->setText(QStringLiteral("\n Voici les élèves que je connais.\n Si tu vois ton nom, clique 2 fois "
+                                         "dessus.\n                         Sinon, écris ton nom ici. --->"));
+    ajustePolice(lblConsigne1);
+    lblConsigne1->show();
+    fraCadreNom->show();
     // A name that registration refuses (a path, one of the suite's files)
     // is neither offered nor made a file name; the teacher is told.
     QStringList refuses;
@@ -190,8 +191,8 @@ Depart2::Chargement Depart2::charge()
     e.NbElv = liste.nombre();
     e.NomsElv = liste.noms;
     e.CodsElv = liste.codes;
-    m_lstDesEleves->addItems(e.NomsElv);
-    m_lstDesEleves->show();
+    lstDesEleves->addItems(e.NomsElv);
+    lstDesEleves->show();
     return Chargement::Pret;
 }
 
@@ -204,30 +205,30 @@ void Depart2::showEvent(QShowEvent *e)
 
 void Depart2::montreCodeConnu(const QString &texte)
 {
-    m_lblBonjourMachin->setText(texte);
+    lblBonjourMachin->setText(texte);
     // The pupil hears the greeting with his name.
     QString nom = etat().NomElv.toLower();
     if (!nom.isEmpty())
         nom[0] = nom.at(0).toUpper();
     cadre::voix::ecoute(QStringLiteral("tremplin"), QStringLiteral("Bonjour ") + nom + QLatin1Char('.'));
-    const QRect d = echelle::placeDesign(m_lblBonjourMachin);
-    echelle::place(m_lblBonjourMachin, d.x(), d.y(), d.width(), 1200);
-    m_lblBonjourMachin->show();
-    m_txtEcrisCode2->show();
-    m_txtEcrisCode2->setFocus();
-    m_focusInitial = m_txtEcrisCode2;
+    const QRect d = echelle::placeDesign(lblBonjourMachin);
+    echelle::place(lblBonjourMachin, d.x(), d.y(), d.width(), 1200);
+    lblBonjourMachin->show();
+    txtEcrisCode2->show();
+    txtEcrisCode2->setFocus();
+    m_focusInitial = txtEcrisCode2;
 }
 
 void Depart2::lstDesEleves_DblClick()
 {
-    const int i = m_lstDesEleves->currentRow();
-    if (i < 0 || !m_lstDesEleves->currentItem()->isSelected())
+    const int i = lstDesEleves->currentRow();
+    if (i < 0 || !lstDesEleves->currentItem()->isSelected())
         return;
     m_choisi = i;
-    m_lstDesEleves->hide();
-    m_fraCadreNom->hide();
-    m_lblConsigne1->hide();
-    etat().NomElv = m_lstDesEleves->item(i)->text();
+    lstDesEleves->hide();
+    fraCadreNom->hide();
+    lblConsigne1->hide();
+    etat().NomElv = lstDesEleves->item(i)->text();
     montreCodeConnu(QStringLiteral("\nBonjour ") + etat().NomElv
                     + QStringLiteral("\nEcris ton code secret et appuie sur ENTREE. (ESC = Retour)"));
 }
@@ -236,13 +237,13 @@ bool Depart2::eventFilter(QObject *o, QEvent *e)
 {
     if (e->type() == QEvent::KeyPress) {
         auto *k = static_cast<QKeyEvent *>(e);
-        if (o == m_lstDesEleves)
+        if (o == lstDesEleves)
             return lstDesEleves_KeyPress(k);
-        if (o == m_txtEcrisCode2)
+        if (o == txtEcrisCode2)
             return txtEcrisCode2_KeyPress(k);
-        if (o == m_txtNom)
+        if (o == txtNom)
             return txtNom_KeyPress(k);
-        if (o == m_txtEcrisCode)
+        if (o == txtEcrisCode)
             return txtEcrisCode_KeyPress(k);
     }
     return QWidget::eventFilter(o, e);
@@ -253,7 +254,7 @@ bool Depart2::lstDesEleves_KeyPress(QKeyEvent *k)
     if (estEntree(k)) {
         // The name the keyboard is on (reached by Tab, not yet selected
         // by an arrow) is the one chosen.
-        if (QListWidgetItem *courant = m_lstDesEleves->currentItem())
+        if (QListWidgetItem *courant = lstDesEleves->currentItem())
             courant->setSelected(true);
         lstDesEleves_DblClick();
         return true;
@@ -304,7 +305,7 @@ bool Depart2::txtNom_KeyPress(QKeyEvent *k)
     if (c == QLatin1Char(' ') || c.unicode() >= 123)
         return true;
     if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) {
-        m_txtNom->insert(QString(c.toUpper()));
+        txtNom->insert(QString(c.toUpper()));
         return true;
     }
     return false;
@@ -322,12 +323,11 @@ bool Depart2::txtEcrisCode_KeyPress(QKeyEvent *k)
 void Depart2::valideCode()
 {
     Etat &e = etat();
-    QString attendu = e.ModeDisq == 0 ? e.CodsElv.value(m_choisi) : e.CodElv;
-    ascii_ansi(attendu, TableAccents::Lanceur);
-    if (m_txtEcrisCode2->text() != attendu) {
-        m_txtEcrisCode2->clear();
+    const QString stocke = e.ModeDisq == 0 ? e.CodsElv.value(m_choisi) : e.CodElv;
+    if (!Inscription::codeJuste(txtEcrisCode2->text(), stocke)) {
+        txtEcrisCode2->clear();
         plateforme::messages().montre(QString(), QStringLiteral("Code secret non valable"), Boutons::OK);
-        m_txtEcrisCode2->setFocus();
+        txtEcrisCode2->setFocus();
         return;
     }
     if (!ecritAvecReprise([&] { return SauveEA(e.PrefixeRes, e.NomElv, e.CodElv, QStringLiteral("0")); }))
@@ -335,67 +335,55 @@ void Depart2::valideCode()
     versChoix();
 }
 
+Inscription Depart2::inscription() const
+{
+    const Etat &e = etat();
+    return Inscription(e.ModeDisq == 1, e.NomsElv.mid(0, e.NbElv), e.CodElv);
+}
+
 void Depart2::valideNom()
 {
-    const QString nom = m_txtNom->text();
+    const QString nom = txtNom->text();
     if (nom.isEmpty())
         return;
-    const Etat &e = etat();
-    for (int i = 0; i < e.NbElv && i < m_lstDesEleves->count(); ++i) {
-        if (m_lstDesEleves->item(i)->text() == nom) {
-            plateforme::messages().montre(QString(), QStringLiteral("Ce nom a déjà été utilisé."), Boutons::OK);
-            m_txtNom->clear();
-            return;
-        }
-    }
-    const QString refus = refusNomEleve(nom);
-    if (!refus.isEmpty()) {
-        plateforme::messages().montre(refus, QStringLiteral("NOM REFUSE"), Boutons::OK);
-        m_txtNom->selectAll();
+    const Refus refus = inscription().refusNom(nom);
+    if (!refus.accepte()) {
+        plateforme::messages().montre(refus.texte, refus.titre, Boutons::OK);
+        if (refus.efface)
+            txtNom->clear();
+        else
+            txtNom->selectAll();
         return;
     }
     m_nouveauNom = nom;
-    m_lstDesEleves->hide();
-    m_fraCadreNom->hide();
-    m_lblConsigne1->hide();
-    m_lblBonjourMachin->setText(QStringLiteral("\nBonjour ") + nom
-                                + QStringLiteral("\n Pour protéger ton travail, tu auras besoin d'un code secret. "
-                                                 "Invente ce code, écris-le ci-dessous et RETIENS-LE BIEN. Puis "
-                                                 "appuie sur ENTREE."));
-    m_lblBonjourMachin->show();
-    m_txtEcrisCode->show();
-    m_txtEcrisCode->setFocus();
+    lstDesEleves->hide();
+    fraCadreNom->hide();
+    lblConsigne1->hide();
+    lblBonjourMachin->setText(QStringLiteral("\nBonjour ") + nom
+                              + QStringLiteral("\n Pour protéger ton travail, tu auras besoin d'un code secret. "
+                                               "Invente ce code, écris-le ci-dessous et RETIENS-LE BIEN. Puis "
+                                               "appuie sur ENTREE."));
+    lblBonjourMachin->show();
+    txtEcrisCode->show();
+    txtEcrisCode->setFocus();
 }
 
 void Depart2::enregistreNouvel()
 {
-    const QString code = m_txtEcrisCode->text();
-    const QString refus = refusCode(code);
-    if (!refus.isEmpty()) {
-        plateforme::messages().montre(refus, QStringLiteral("CODE REFUSE"), Boutons::OK);
-        m_txtEcrisCode->selectAll();
-        m_txtEcrisCode->setFocus();
+    const QString code = txtEcrisCode->text();
+    const Refus refus = Inscription::refusCode(code);
+    if (!refus.accepte()) {
+        plateforme::messages().montre(refus.texte, refus.titre, Boutons::OK);
+        txtEcrisCode->selectAll();
+        txtEcrisCode->setFocus();
         return;
     }
+    if (!inscription().enregistre(m_nouveauNom, code, ecritAvecReprise))
+        return;
     Etat &e = etat();
-    const QString &nom = m_nouveauNom;
-    QString fichierRes;
-    if (e.ModeDisq == 1) {
-        if (!ecritAvecReprise([&] { return SauveEA(QStringLiteral("a:"), nom, code, QStringLiteral("0")); }))
-            return;
-        e.NomElv = nom;
+    e.NomElv = m_nouveauNom;
+    if (e.ModeDisq == 1)
         e.CodElv = code;
-        fichierRes = QStringLiteral("a:") + nom + QStringLiteral(".res");
-    } else {
-        if (!ecritAvecReprise([&] { return ajoute(kFichierListeElv, {nom, code}); }))
-            return;
-        e.NomElv = nom;
-        if (!ecritAvecReprise([&] { return SauveEA(QString(), nom, e.CodElv, QStringLiteral("0")); }))
-            return;
-        fichierRes = nom + QStringLiteral(".res");
-    }
-    if (!ecritAvecReprise([&] { return creeVide(fichierRes); }))
-        return;
     versChoix();
 }
 

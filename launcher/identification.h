@@ -13,6 +13,8 @@ class QPushButton;
 
 namespace lanceur {
 
+class Inscription;
+
 class Depart2 : public QWidget {
     Q_OBJECT
 public:
@@ -42,6 +44,8 @@ private:
     void valideCode();
     void valideNom();
     void enregistreNouvel();
+    // The registration rules with what the page has read.
+    Inscription inscription() const;
     void versChoix();
     void retourAccueil();
     void montreCodeConnu(const QString &texte);
@@ -51,14 +55,14 @@ protected:
 
 private:
 
-    QLabel *m_lblConsigne1 = nullptr;
-    QListWidget *m_lstDesEleves = nullptr;
-    QGroupBox *m_fraCadreNom = nullptr;
-    QLineEdit *m_txtNom = nullptr;
-    QLabel *m_lblBonjourMachin = nullptr;
-    QLineEdit *m_txtEcrisCode2 = nullptr;
-    QLineEdit *m_txtEcrisCode = nullptr;
-    QPushButton *m_cmdRetour = nullptr;
+    QLabel *lblConsigne1 = nullptr;
+    QListWidget *lstDesEleves = nullptr;
+    QGroupBox *fraCadreNom = nullptr;
+    QLineEdit *txtNom = nullptr;
+    QLabel *lblBonjourMachin = nullptr;
+    QLineEdit *txtEcrisCode2 = nullptr;
+    QLineEdit *txtEcrisCode = nullptr;
+    QPushButton *cmdRetour = nullptr;
     int m_choisi = -1;      // index of the known pupil chosen
     QString m_nouveauNom;   // name of the pupil registering
     QWidget *m_focusInitial = nullptr;

@@ -4,6 +4,7 @@
 #include "controles.h"
 #include "gestioneleves.h"
 #include "fichierlignes.h"
+#include "inscrits.h"
 #include "plateforme.h"
 #include "enregistrements.h"
 
@@ -40,9 +41,8 @@ QLabel *entete(QWidget *parent, const QString &texte)
 QStringList elevesDeLaListe()
 {
     QStringList noms;
-    const cadre::Lecture l = cadre::litValeurs(cadre::kFichierListeElv);
-    for (int i = 0; i < l.valeurs.size(); i += 2) {
-        const QString nom = l.valeurs.at(i);
+    // A name left without its code is offered too.
+    for (const QString &nom : cadre::litInscrits().tousLesNoms()) {
         if (nomEleveSur(nom) && !noms.contains(nom))
             noms << nom;
     }

@@ -49,15 +49,15 @@ PageParole::PageParole(QWidget *parent) : QDialog(parent)
     }
     auto *ligne = new QHBoxLayout;
     auto *lblDebit = new QLabel(QStringLiteral("&Vitesse de lecture (mots par minute) :"), this);
-    m_debit = new QSpinBox(this);
-    m_debit->setObjectName(QStringLiteral("txtDebit"));
-    m_debit->setRange(cadre::voix::kDebitMin, cadre::voix::kDebitMax);
-    m_debit->setSingleStep(10);
-    m_debit->setValue(r.debit);
-    m_debit->setAccessibleName(QStringLiteral("Vitesse de lecture en mots par minute"));
-    lblDebit->setBuddy(m_debit);
+    txtDebit = new QSpinBox(this);
+    txtDebit->setObjectName(QStringLiteral("txtDebit"));
+    txtDebit->setRange(cadre::voix::kDebitMin, cadre::voix::kDebitMax);
+    txtDebit->setSingleStep(10);
+    txtDebit->setValue(r.debit);
+    txtDebit->setAccessibleName(QStringLiteral("Vitesse de lecture en mots par minute"));
+    lblDebit->setBuddy(txtDebit);
     ligne->addWidget(lblDebit);
-    ligne->addWidget(m_debit);
+    ligne->addWidget(txtDebit);
     auto *essai = new QPushButton(QStringLiteral("&Essayer"), this);
     essai->setObjectName(QStringLiteral("cmdEssai"));
     essai->setAutoDefault(false);
@@ -70,7 +70,7 @@ PageParole::PageParole(QWidget *parent) : QDialog(parent)
 
 void PageParole::cmdEssai_Click()
 {
-    if (!cadre::plateforme::voix().dit(QStringLiteral("Bonjour ! Voici la voix qui lira les textes."), m_debit->value()))
+    if (!cadre::plateforme::voix().dit(QStringLiteral("Bonjour ! Voici la voix qui lira les textes."), txtDebit->value()))
         cadre::plateforme::messages().montre(cadre::voix::kMessageSansVoix, cadre::voix::kTitreSansVoix,
                                              cadre::Boutons::OK);
 }
@@ -81,7 +81,7 @@ void PageParole::cmdOk_Click()
     const QStringList &noms = cadre::voix::programmesParlants();
     for (int i = 0; i < noms.size(); ++i)
         r.actif[noms.at(i)] = m_programmes.at(i)->isChecked();
-    r.debit = m_debit->value();
+    r.debit = txtDebit->value();
     if (const int err = cadre::voix::ecritReglages(r)) {
         cadre::plateforme::messages().montre(cadre::texteErreurEcriture(err, cadre::voix::kFichierParole),
                                              QStringLiteral("ECRITURE IMPOSSIBLE"), cadre::Boutons::OK);

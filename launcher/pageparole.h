@@ -21,6 +21,6 @@ public:
 
 private:
     QList<QCheckBox *> m_programmes; // in the order of programmesParlants()
-    QSpinBox *m_debit;
+    QSpinBox *txtDebit;
 };
 }

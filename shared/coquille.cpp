@@ -57,12 +57,8 @@ EtatCoquille &etat()
 
 int etapeAvecDisquette(const std::function<int()> &etape)
 {
-    for (;;) {
-        const int err = etape();
-        if (err != erreur::DisqueNonPret)
-            return err;
-        plateforme::messages().montre(kTexteDisquette, kTitreDisquette, Boutons::OK);
-    }
+    // The start-up cannot go on without the floppy: no "Annuler".
+    return disquette::avecReprise({kTexteDisquette, kTitreDisquette, false}, etape);
 }
 
 int litSystemeGen()

@@ -7,6 +7,7 @@
 // frame).
 #pragma once
 
+#include "disquette.h"
 #include "fichierabime.h"
 
 #include <QList>
@@ -61,8 +62,8 @@ const ParametresProgramme &parametres();
 EtatCoquille &etat();
 
 // Names of the shell's texts.
-inline const QString kTitreDisquette = QStringLiteral("DISQUETTE ABSENTE OU NON FORMATEE.");
-inline const QString kTexteDisquette = QStringLiteral("Place ta disquette et clique sur OK.");
+inline const QString kTitreDisquette = disquette::kTitreExercices;
+inline const QString kTexteDisquette = disquette::kInviteEleve;
 inline const QString kLanceur = QStringLiteral("tremplin.exe");
 inline const QString kSuffixeBouton = QStringLiteral(". Clique ici pour travailler.");
 

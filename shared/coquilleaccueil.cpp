@@ -4,6 +4,7 @@
 #include "fichierabime_message.h"
 #include "attente.h"
 #include "controles.h"
+#include "disquette.h"
 #include "coquille.h"
 #include "coquilleinfos.h"
 #include "lecteurs.h"
@@ -64,18 +65,18 @@ PageAccueil::PageAccueil(QWidget *parent) : QWidget(parent)
     auto *disposition = new QVBoxLayout(this);
     disposition->setContentsMargins(0, 0, 0, 0);
     disposition->setSpacing(0);
-    m_menus = new QMenuBar(this);
-    m_menus->setObjectName(QStringLiteral("barreMenus"));
-    disposition->setMenuBar(m_menus);
+    m_barreMenus = new QMenuBar(this);
+    m_barreMenus->setObjectName(QStringLiteral("barreMenus"));
+    disposition->setMenuBar(m_barreMenus);
     m_client = new QWidget(this);
     m_client->setObjectName(QStringLiteral("client"));
     disposition->addWidget(m_client);
     m_client->installEventFilter(this);
 
-    QAction *infos = m_menus->addAction(p.titreMenuInfos);
+    QAction *infos = m_barreMenus->addAction(p.titreMenuInfos);
     infos->setObjectName(QStringLiteral("mnuInfos"));
     connect(infos, &QAction::triggered, this, &PageAccueil::mnuInfos_Click);
-    QMenu *quitter = m_menus->addMenu(p.titreMenuQuitter);
+    QMenu *quitter = m_barreMenus->addMenu(p.titreMenuQuitter);
     quitter->menuAction()->setObjectName(QStringLiteral("mnuQuitter"));
     QAction *retDeb = quitter->addAction(QStringLiteral("Retour au &début"));
     retDeb->setObjectName(QStringLiteral("mnuRetDeb"));
@@ -86,46 +87,48 @@ PageAccueil::PageAccueil(QWidget *parent) : QWidget(parent)
 
     m_calque = new Calque(m_client, [this](QPainter &p) { peintZoom(p); });
 
-    m_go = controles::bouton(m_client, QStringLiteral("cmdVersTravail"),
-                             QStringLiteral("Pour travailler, clique ici."), 2880, 3360, 3855, 975);
-    couleurs(m_go, QColor(), QColor(0x00, 0x00, 0x00));
-    connect(m_go, &QPushButton::clicked, this, &PageAccueil::cmdVersTravail_Click);
+    m_cmdVersTravail = controles::bouton(m_client, QStringLiteral("cmdVersTravail"),
+                                         QStringLiteral("Pour travailler, clique ici."), 2880, 3360, 3855, 975);
+    couleurs(m_cmdVersTravail, QColor(), QColor(0x00, 0x00, 0x00));
+    connect(m_cmdVersTravail, &QPushButton::clicked, this, &PageAccueil::cmdVersTravail_Click);
     // Enter and Escape both press the go button.
     for (const QKeySequence &touche : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter),
                                        QKeySequence(Qt::Key_Escape)}) {
         auto *raccourci = new QShortcut(touche, this);
         connect(raccourci, &QShortcut::activated, this, [this]() {
-            if (m_go->isVisible() && m_go->isEnabled())
-                m_go->click();
+            if (m_cmdVersTravail->isVisible() && m_cmdVersTravail->isEnabled())
+                m_cmdVersTravail->click();
         });
     }
 
-    m_confirme = controles::cadre(m_client, QStringLiteral("FraConfirme"), QString(), 2880, 3960, 3855, 1935);
-    couleurs(m_confirme, QColor(0xFF, 0x00, 0x00), QColor(0xFF, 0xFF, 0x00));
-    echelle::police(m_confirme, QStringLiteral("MS Sans Serif"), 9.75, true);
-    m_confirme->hide();
-    auto *oui = controles::bouton(m_confirme, QStringLiteral("cmdQuitOui"), QStringLiteral("OUI "), 720, 720, 855, 495);
-    auto *non = controles::bouton(m_confirme, QStringLiteral("cmdQuitNon"), QStringLiteral("NON"), 2280, 720, 855, 495);
+    m_fraConfirme = controles::cadre(m_client, QStringLiteral("FraConfirme"), QString(), 2880, 3960, 3855, 1935);
+    couleurs(m_fraConfirme, QColor(0xFF, 0x00, 0x00), QColor(0xFF, 0xFF, 0x00));
+    echelle::police(m_fraConfirme, QStringLiteral("MS Sans Serif"), 9.75, true);
+    m_fraConfirme->hide();
+    auto *oui =
+        controles::bouton(m_fraConfirme, QStringLiteral("cmdQuitOui"), QStringLiteral("OUI "), 720, 720, 855, 495);
+    auto *non =
+        controles::bouton(m_fraConfirme, QStringLiteral("cmdQuitNon"), QStringLiteral("NON"), 2280, 720, 855, 495);
     for (QPushButton *b : {oui, non})
         couleurs(b, QColor(0xC0, 0xC0, 0xC0), QColor(0x00, 0x00, 0x00));
     connect(oui, &QPushButton::clicked, this, &PageAccueil::cmdQuitOui_Click);
     connect(non, &QPushButton::clicked, this, &PageAccueil::cmdQuitNon_Click);
 
-    m_icone = controles::etiquette(m_client, QStringLiteral("picIcone"), QString(), 8520, 3840, 255, 495);
-    m_icone->hide();
+    m_picIcone = controles::etiquette(m_client, QStringLiteral("picIcone"), QString(), 8520, 3840, 255, 495);
+    m_picIcone->hide();
 
-    m_version = controles::etiquette(m_client, QStringLiteral("lblVersion"), QString(), 6720, 5760, 2775, 495);
-    m_version->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    echelle::police(m_version, QStringLiteral("MS Sans Serif"), 8.25);
-    couleurs(m_version, QColor(0xC0, 0xC0, 0xC0), QColor(0x00, 0x00, 0xFF));
+    m_lblVersion = controles::etiquette(m_client, QStringLiteral("lblVersion"), QString(), 6720, 5760, 2775, 495);
+    m_lblVersion->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    echelle::police(m_lblVersion, QStringLiteral("MS Sans Serif"), 8.25);
+    couleurs(m_lblVersion, QColor(0xC0, 0xC0, 0xC0), QColor(0x00, 0x00, 0xFF));
 }
 
 void PageAccueil::placeMembres(const QRect &go, const QRect &confirme, const QRect &icone, const QRect &version)
 {
-    echelle::place(m_go, go.x(), go.y(), go.width(), go.height());
-    echelle::place(m_confirme, confirme.x(), confirme.y(), confirme.width(), confirme.height());
-    echelle::place(m_icone, icone.x(), icone.y(), icone.width(), icone.height());
-    echelle::place(m_version, version.x(), version.y(), version.width(), version.height());
+    echelle::place(m_cmdVersTravail, go.x(), go.y(), go.width(), go.height());
+    echelle::place(m_fraConfirme, confirme.x(), confirme.y(), confirme.width(), confirme.height());
+    echelle::place(m_picIcone, icone.x(), icone.y(), icone.width(), icone.height());
+    echelle::place(m_lblVersion, version.x(), version.y(), version.width(), version.height());
 }
 
 void PageAccueil::definitIcone(std::function<QPixmap()> fabrique)
@@ -138,8 +141,8 @@ const QPixmap &PageAccueil::imageIcone()
 {
     if (m_imageIcone.isNull() && m_fabriqueIcone) {
         m_imageIcone = m_fabriqueIcone();
-        m_icone->setPixmap(m_imageIcone);
-        m_icone->setScaledContents(true);
+        m_picIcone->setPixmap(m_imageIcone);
+        m_picIcone->setScaledContents(true);
     }
     return m_imageIcone;
 }
@@ -151,14 +154,14 @@ bool PageAccueil::chargement()
     avantLecture();
     echelle::redimensionne(this, 1);
     m_calque->raise();
-    m_confirme->raise();
+    m_fraConfirme->raise();
 
     if (coquille::etapeAvecDisquette(coquille::litSystemeGen))
         return false;
     QString version;
     if (coquille::etapeAvecDisquette([&version]() { return coquille::litReglages(version); }))
         return false;
-    m_version->setText(p.prefixeVersion + version);
+    m_lblVersion->setText(p.prefixeVersion + version);
     int err = coquille::etapeAvecDisquette(coquille::litEleveActif);
     if (!err)
         err = coquille::etapeAvecDisquette([]() { return coquille::sauveEleveActif(QStringLiteral("0")); });
@@ -172,7 +175,7 @@ bool PageAccueil::chargement()
         plateforme::messages().montre(refus + QStringLiteral("\nPréviens ton maître."),
                                       QStringLiteral("ELEVE INCONNU"), Boutons::OK);
     }
-    m_go->setText(e.nomEleve + coquille::kSuffixeBouton);
+    m_cmdVersTravail->setText(e.nomEleve + coquille::kSuffixeBouton);
     // The pupil's reading-friendly display, on this page and the next ones.
     affichage::chargePourEleve(e.nomEleve);
     if (err)
@@ -202,14 +205,8 @@ void PageAccueil::cmdVersTravail_Click()
         m_occupe = false;
         return;
     }
-    int err = coquille::chercheOuCreeResultat();
-    while (err == erreur::DisqueNonPret) {
-        if (plateforme::messages().montre(coquille::kTexteDisquette, coquille::kTitreDisquette,
-                                          Boutons::OKAnnuler)
-            != Bouton::OK)
-            break;
-        err = coquille::chercheOuCreeResultat();
-    }
+    const int err = disquette::avecReprise({coquille::kTexteDisquette, coquille::kTitreDisquette},
+                                           coquille::chercheOuCreeResultat);
     if (err == erreur::DisqueNonPret) {
         m_occupe = false;
         return;
@@ -240,24 +237,24 @@ void PageAccueil::mnuInfos_Click()
 
 void PageAccueil::mnuRetDeb_Click()
 {
-    m_confirme->setTitle(QStringLiteral("CONFIRMATION - Retour au début"));
-    m_confirme->show();
-    m_go->hide();
+    m_fraConfirme->setTitle(QStringLiteral("CONFIRMATION - Retour au début"));
+    m_fraConfirme->show();
+    m_cmdVersTravail->hide();
     coquille::etat().modeQuitter = 2;
 }
 
 void PageAccueil::mnuRetWin_Click()
 {
-    m_confirme->setTitle(QStringLiteral("CONFIRMATION-Retour à Windows"));
-    m_confirme->show();
-    m_go->hide();
+    m_fraConfirme->setTitle(QStringLiteral("CONFIRMATION-Retour à Windows"));
+    m_fraConfirme->show();
+    m_cmdVersTravail->hide();
     coquille::etat().modeQuitter = 1;
 }
 
 void PageAccueil::cmdQuitNon_Click()
 {
-    m_confirme->hide();
-    m_go->show();
+    m_fraConfirme->hide();
+    m_cmdVersTravail->show();
 }
 
 void PageAccueil::cmdQuitOui_Click()

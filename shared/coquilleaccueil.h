@@ -45,11 +45,11 @@ public:
 
     // The surface where the controls sit (below the menu bar).
     QWidget *client() const { return m_client; }
-    QPushButton *cmdVersTravail() const { return m_go; }
-    QGroupBox *fraConfirme() const { return m_confirme; }
-    QLabel *picIcone() const { return m_icone; }
-    QLabel *lblVersion() const { return m_version; }
-    QMenuBar *barreMenus() const { return m_menus; }
+    QPushButton *cmdVersTravail() const { return m_cmdVersTravail; }
+    QGroupBox *fraConfirme() const { return m_fraConfirme; }
+    QLabel *picIcone() const { return m_picIcone; }
+    QLabel *lblVersion() const { return m_lblVersion; }
+    QMenuBar *barreMenus() const { return m_barreMenus; }
     // What the title zoom has drawn so far (stays on the page), as a
     // picture of the client area made on demand.
     QImage dessin() const;
@@ -83,11 +83,11 @@ private:
 
     QWidget *m_client = nullptr;
     QWidget *m_calque = nullptr;
-    QMenuBar *m_menus = nullptr;
-    QPushButton *m_go = nullptr;
-    QGroupBox *m_confirme = nullptr;
-    QLabel *m_icone = nullptr;
-    QLabel *m_version = nullptr;
+    QMenuBar *m_barreMenus = nullptr;
+    QPushButton *m_cmdVersTravail = nullptr;
+    QGroupBox *m_fraConfirme = nullptr;
+    QLabel *m_picIcone = nullptr;
+    QLabel *m_lblVersion = nullptr;
     std::function<QPixmap()> m_fabriqueIcone;
     QPixmap m_imageIcone;
     // Steps of the title zoom drawn so far, in twips, in drawing order.

@@ -2,6 +2,7 @@
 
 #include "ajustement.h"
 #include "controles.h"
+#include "disquette.h"
 #include "coquille.h"
 #include "lecteurs.h"
 #include "echelle.h"
@@ -74,12 +75,8 @@ void CadreFinTravail::cmdAutrEx_Click()
 {
     // The launcher, finding the return flag "1", opens on its exercise
     // choice for the same pupil.
-    int err = coquille::sauveEleveActif(QStringLiteral("1"));
-    while (err == erreur::DisqueNonPret
-           && plateforme::messages().montre(coquille::kTexteDisquette, coquille::kTitreDisquette,
-                                            Boutons::OKAnnuler)
-                  == Bouton::OK)
-        err = coquille::sauveEleveActif(QStringLiteral("1"));
+    disquette::avecReprise({coquille::kTexteDisquette, coquille::kTitreDisquette},
+                           [] { return coquille::sauveEleveActif(QStringLiteral("1")); });
     m_page->close();
     coquille::demarreLanceur();
 }

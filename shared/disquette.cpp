@@ -5,17 +5,28 @@
 
 namespace cadre::disquette {
 
-bool redemande(const QString &invite)
+bool redemande(const Demande &demande)
 {
-    return plateforme::messages().montre(invite, kTitre, Boutons::OKAnnuler) == Bouton::OK;
+    if (!demande.annulable) {
+        plateforme::messages().montre(demande.invite, demande.titre, Boutons::OK);
+        return true;
+    }
+    return plateforme::messages().montre(demande.invite, demande.titre, Boutons::OKAnnuler) == Bouton::OK;
+}
+
+bool redemande(const QString &invite) { return redemande(Demande{invite}); }
+
+int avecReprise(const Demande &demande, const std::function<int()> &etape)
+{
+    for (;;) {
+        const int err = etape();
+        if (err != erreur::DisqueNonPret || !redemande(demande))
+            return err;
+    }
 }
 
 int avecReprise(const QString &invite, const std::function<int()> &etape)
 {
-    for (;;) {
-        const int err = etape();
-        if (err != erreur::DisqueNonPret || !redemande(invite))
-            return err;
-    }
+    return avecReprise(Demande{invite}, etape);
 }
 }

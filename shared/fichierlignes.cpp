@@ -303,13 +303,19 @@ bool LecteurValeurs::litEntier(int &valeur)
     QString v;
     if (!lit(v))
         return false;
+    m_erreur = valeurEntiere(v, valeur);
+    return m_erreur == erreur::Aucune;
+}
+
+int valeurEntiere(const QString &v, int &valeur)
+{
     const QString t = v.trimmed();
     bool ok = false;
     valeur = t.toInt(&ok);
     if (ok || t.isEmpty()) {
         if (!ok)
             valeur = 0;
-        return true;
+        return erreur::Aucune;
     }
     // A number written another way ("12.0", "1e3") is rounded; a text, or a
     // number that no whole number of the program can hold, is a type
@@ -318,11 +324,10 @@ bool LecteurValeurs::litEntier(int &valeur)
     if (ok && std::isfinite(d) && d > std::numeric_limits<int>::min() - 0.5
         && d < std::numeric_limits<int>::max() + 0.5) {
         valeur = qRound(d);
-        return true;
+        return erreur::Aucune;
     }
     valeur = 0;
-    m_erreur = kTypeIncorrect;
-    return false;
+    return kTypeIncorrect;
 }
 
 int ecritTout(const QString &nom, const QStringList &valeurs)

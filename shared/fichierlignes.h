@@ -59,6 +59,10 @@ private:
     int m_erreur = erreur::Aucune;
 };
 
+// A value read as a whole number, as LecteurValeurs::litEntier reads it (an
+// empty value is 0, "12.0" is 12): 0, or 13 when it is no whole number.
+int valeurEntiere(const QString &valeur, int &entier);
+
 int ecritTout(const QString &nom, const QStringList &valeurs);
 // Whole write of a file read line by line (its lines as composeLignes
 // writes them), under its lock, as ecritTout.

@@ -19,8 +19,10 @@ struct Bande {
 };
 
 // `taille` design pixels filled with `fond`, the bands painted, then
-// `texte` in bold Arial of `pixels` design pixels and colour `couleur`,
-// centred in `boite` and no wider than `largeur` (titreAjuste()).
+// `texte` in the bold design font `famille` of `pixels` design pixels and
+// colour `couleur`, centred in `boite` and no wider than `largeur`
+// (titreAjuste()).
 QPixmap imageTitre(QSize taille, const QColor &fond, const QList<Bande> &bandes, const QString &texte,
-                   const QColor &couleur, int pixels, const QRectF &boite, double largeur);
+                   const QColor &couleur, int pixels, const QRectF &boite, double largeur,
+                   const QString &famille = QStringLiteral("Arial"));
 }

@@ -85,9 +85,9 @@ PageAtelierThemes::PageAtelierThemes(QWidget *parent) : QWidget(parent)
     // The tabs and the step chooser read as the buttons do.
     QFont police = findChild<QPushButton *>(QStringLiteral("cmdFermer"))->font();
     police.setPointSizeF(police.pointSizeF() * 0.58);
-    m_onglets->tabBar()->setFont(police);
-    m_etapeApercu->setFont(police);
-    m_onglets->setUsesScrollButtons(false);
+    tabEtapes->tabBar()->setFont(police);
+    cboEtapeApercu->setFont(police);
+    tabEtapes->setUsesScrollButtons(false);
     remplitListe(0);
     cmdNouveau_Click();
 }
@@ -108,10 +108,12 @@ void PageAtelierThemes::construitListe()
 {
     using namespace cadre::controles;
     etiquette(this, QStringLiteral("lblThemes"), QStringLiteral("Thèmes du maître :"), 120, 120, 2280, 255);
-    m_liste = liste(this, QStringLiteral("lstThemes"), 120, 420, 2280, 3300);
-    m_liste->setAccessibleName(QStringLiteral("Thèmes du maître"));
-    connect(m_liste, &QListWidget::itemClicked, this, [this](QListWidgetItem *i) { lstThemes_Click(m_liste->row(i)); });
-    connect(m_liste, &QListWidget::itemActivated, this, [this](QListWidgetItem *i) { lstThemes_Click(m_liste->row(i)); });
+    lstThemes = liste(this, QStringLiteral("lstThemes"), 120, 420, 2280, 3300);
+    lstThemes->setAccessibleName(QStringLiteral("Thèmes du maître"));
+    connect(lstThemes, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem *i) { lstThemes_Click(lstThemes->row(i)); });
+    connect(lstThemes, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem *i) { lstThemes_Click(lstThemes->row(i)); });
     const struct {
         const char *nom;
         QString texte;
@@ -139,43 +141,43 @@ void PageAtelierThemes::construitEditeur()
 {
     using namespace cadre::controles;
     QLabel *l = etiquette(this, QStringLiteral("lblTitre"), QStringLiteral("&Titre :"), 2640, 165, 780, 285);
-    m_titre = zoneTexte(this, QStringLiteral("txtTitre"), 3420, 120, 2880, 345);
-    m_titre->setAccessibleName(QStringLiteral("Titre du thème"));
-    l->setBuddy(m_titre);
-    connect(m_titre, &QLineEdit::textEdited, this, &PageAtelierThemes::changement);
-    m_fautesTitre = etiquette(this, QStringLiteral("lblFautesTitre"), QString(), 6420, 60, 3060, 465);
-    m_fautesTitre->setWordWrap(true);
-    m_fautesTitre->setAccessibleName(QStringLiteral("Problèmes du titre"));
-    cadre::couleurs(m_fautesTitre, QColor(), QColor(0x80, 0x00, 0x00));
+    txtTitre = zoneTexte(this, QStringLiteral("txtTitre"), 3420, 120, 2880, 345);
+    txtTitre->setAccessibleName(QStringLiteral("Titre du thème"));
+    l->setBuddy(txtTitre);
+    connect(txtTitre, &QLineEdit::textEdited, this, &PageAtelierThemes::changement);
+    lblFautesTitre = etiquette(this, QStringLiteral("lblFautesTitre"), QString(), 6420, 60, 3060, 465);
+    lblFautesTitre->setWordWrap(true);
+    lblFautesTitre->setAccessibleName(QStringLiteral("Problèmes du titre"));
+    cadre::couleurs(lblFautesTitre, QColor(), QColor(0x80, 0x00, 0x00));
 
-    m_onglets = new QTabWidget(this);
-    m_onglets->setObjectName(QStringLiteral("tabEtapes"));
-    m_onglets->setAccessibleName(QStringLiteral("Les huit étapes du thème"));
-    cadre::echelle::place(m_onglets, 2640, 600, 6840, 5940);
+    tabEtapes = new QTabWidget(this);
+    tabEtapes->setObjectName(QStringLiteral("tabEtapes"));
+    tabEtapes->setAccessibleName(QStringLiteral("Les huit étapes du thème"));
+    cadre::echelle::place(tabEtapes, 2640, 600, 6840, 5940);
     for (int e = 0; e < kEtapes; ++e)
-        m_onglets->addTab(construitEtape(e), QString::fromUtf8(kOnglets[e]));
+        tabEtapes->addTab(construitEtape(e), QString::fromUtf8(kOnglets[e]));
 
     auto *apercu = new QWidget;
     apercu->setObjectName(QStringLiteral("ongletApercu"));
-    m_etapeApercu = new QComboBox(apercu);
-    m_etapeApercu->setObjectName(QStringLiteral("cboEtapeApercu"));
-    m_etapeApercu->setAccessibleName(QStringLiteral("Étape à voir"));
+    cboEtapeApercu = new QComboBox(apercu);
+    cboEtapeApercu->setObjectName(QStringLiteral("cboEtapeApercu"));
+    cboEtapeApercu->setAccessibleName(QStringLiteral("Étape à voir"));
     for (int e = 0; e < kEtapes; ++e)
-        m_etapeApercu->addItem(QStringLiteral("Étape %1").arg(QString::fromUtf8(kOnglets[e])));
-    cadre::echelle::place(m_etapeApercu, 60, 60, 3000, 345);
-    connect(m_etapeApercu, &QComboBox::currentIndexChanged, this, &PageAtelierThemes::montreApercu);
-    m_apercu = etiquette(apercu, QStringLiteral("picApercu"), QString(), 60, 480, 6660, 4980);
-    m_apercu->setAlignment(Qt::AlignCenter);
-    m_apercu->setAccessibleName(QStringLiteral("Aperçu de l'étape, telle que l'élève la verra"));
-    m_onglets->addTab(apercu, QStringLiteral("Aperçu"));
-    connect(m_onglets, &QTabWidget::currentChanged, this, [this](int i) {
+        cboEtapeApercu->addItem(QStringLiteral("Étape %1").arg(QString::fromUtf8(kOnglets[e])));
+    cadre::echelle::place(cboEtapeApercu, 60, 60, 3000, 345);
+    connect(cboEtapeApercu, &QComboBox::currentIndexChanged, this, &PageAtelierThemes::montreApercu);
+    picApercu = etiquette(apercu, QStringLiteral("picApercu"), QString(), 60, 480, 6660, 4980);
+    picApercu->setAlignment(Qt::AlignCenter);
+    picApercu->setAccessibleName(QStringLiteral("Aperçu de l'étape, telle que l'élève la verra"));
+    tabEtapes->addTab(apercu, QStringLiteral("Aperçu"));
+    connect(tabEtapes, &QTabWidget::currentChanged, this, [this](int i) {
         if (i == kEtapes)
             montreApercu();
     });
 
-    m_etat = etiquette(this, QStringLiteral("lblEtat"), QString(), 2640, 6660, 6840, 315);
-    m_etat->setAccessibleName(QStringLiteral("État du thème"));
-    cadre::echelle::police(m_etat, QStringLiteral("MS Sans Serif"), 9.75, true);
+    lblEtat = etiquette(this, QStringLiteral("lblEtat"), QString(), 2640, 6660, 6840, 315);
+    lblEtat->setAccessibleName(QStringLiteral("État du thème"));
+    cadre::echelle::police(lblEtat, QStringLiteral("MS Sans Serif"), 9.75, true);
 }
 
 QWidget *PageAtelierThemes::construitEtape(int e)
@@ -210,19 +212,19 @@ void PageAtelierThemes::remplitListe(int numeroChoisi)
         boites().montre(cadre::texteErreurEcriture(err, maitre::kFichierListe), kTitreAtelierThemes, Boutons::OK);
     else if (!avis.isEmpty())
         boites().montre(avis, kTitreAtelierThemes, Boutons::OK);
-    m_liste->clear();
+    lstThemes->clear();
     m_numeros.clear();
     for (const maitre::ThemeMaitre &t : l.themes) {
-        m_liste->addItem(t.titre);
+        lstThemes->addItem(t.titre);
         m_numeros << t.numero;
     }
-    m_liste->setCurrentRow(int(m_numeros.indexOf(numeroChoisi)));
+    lstThemes->setCurrentRow(int(m_numeros.indexOf(numeroChoisi)));
 }
 
 SourceTheme PageAtelierThemes::source() const
 {
     SourceTheme s = m_source;
-    s.titre = m_titre->text();
+    s.titre = txtTitre->text();
     for (int e = 0; e < kEtapes; ++e) {
         const QString t = m_boites[e]->toPlainText();
         s.etapes[e] = t.isEmpty() ? QStringList() : t.split(QLatin1Char('\n'));
@@ -235,7 +237,7 @@ void PageAtelierThemes::charge(int numero, const SourceTheme &s)
     m_chargement = true;
     m_numero = numero;
     m_source = s;
-    m_titre->setText(s.titre);
+    txtTitre->setText(s.titre);
     for (int e = 0; e < kEtapes; ++e)
         m_boites[e]->setPlainText(s.etapes[e].join(QLatin1Char('\n')));
     m_chargement = false;
@@ -260,17 +262,17 @@ void PageAtelierThemes::verifieMaintenant()
 void PageAtelierThemes::montreProblemes(const Problemes &p)
 {
     m_problemes = p;
-    m_fautesTitre->setText(texteFautes(p.titre));
+    lblFautesTitre->setText(texteFautes(p.titre));
     for (int e = 0; e < kEtapes; ++e) {
         m_fautes[e]->setText(texteFautes(p.etapes[e]));
         const QString nom = QString::fromUtf8(kOnglets[e]);
-        m_onglets->setTabText(e, p.etapes[e].isEmpty() ? nom : nom + QStringLiteral(" (%1)").arg(p.etapes[e].size()));
+        tabEtapes->setTabText(e, p.etapes[e].isEmpty() ? nom : nom + QStringLiteral(" (%1)").arg(p.etapes[e].size()));
     }
     const int n = p.nombre();
-    m_etat->setText(n == 0 ? QStringLiteral("Le thème est prêt : les élèves pourront le faire une fois enregistré.")
-                    : n == 1 ? QStringLiteral("1 problème à corriger avant d'enregistrer (voir les onglets marqués).")
-                             : QStringLiteral("%1 problèmes à corriger avant d'enregistrer (voir les onglets marqués).").arg(n));
-    if (m_onglets->currentIndex() == kEtapes)
+    lblEtat->setText(n == 0 ? QStringLiteral("Le thème est prêt : les élèves pourront le faire une fois enregistré.")
+                     : n == 1 ? QStringLiteral("1 problème à corriger avant d'enregistrer (voir les onglets marqués).")
+                              : QStringLiteral("%1 problèmes à corriger avant d'enregistrer (voir les onglets marqués).").arg(n));
+    if (tabEtapes->currentIndex() == kEtapes)
         montreApercu();
 }
 
@@ -279,11 +281,11 @@ void PageAtelierThemes::montreApercu()
     if (m_minuterie->isActive())
         verifieMaintenant();
     if (!m_problemes.lisible) {
-        m_apercu->setPixmap(QPixmap());
-        m_apercu->setText(QStringLiteral("Pas d'aperçu : le thème ne peut pas encore être lu (voir les problèmes)."));
+        picApercu->setPixmap(QPixmap());
+        picApercu->setText(QStringLiteral("Pas d'aperçu : le thème ne peut pas encore être lu (voir les problèmes)."));
         return;
     }
-    const QPixmap p = apercu(m_problemes.theme, m_titre->text(), m_etapeApercu->currentIndex());
-    m_apercu->setPixmap(p.scaled(m_apercu->contentsRect().size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    const QPixmap p = apercu(m_problemes.theme, txtTitre->text(), cboEtapeApercu->currentIndex());
+    picApercu->setPixmap(p.scaled(picApercu->contentsRect().size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 }

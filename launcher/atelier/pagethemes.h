@@ -60,15 +60,15 @@ private:
     void changement();
     void montreProblemes(const Problemes &p);
 
-    QListWidget *m_liste = nullptr;
-    QLineEdit *m_titre = nullptr;
-    QLabel *m_fautesTitre = nullptr;
-    QTabWidget *m_onglets = nullptr;
+    QListWidget *lstThemes = nullptr;
+    QLineEdit *txtTitre = nullptr;
+    QLabel *lblFautesTitre = nullptr;
+    QTabWidget *tabEtapes = nullptr;
     QPlainTextEdit *m_boites[kEtapes] = {};
     QLabel *m_fautes[kEtapes] = {};
-    QLabel *m_etat = nullptr;
-    QComboBox *m_etapeApercu = nullptr;
-    QLabel *m_apercu = nullptr;
+    QLabel *lblEtat = nullptr;
+    QComboBox *cboEtapeApercu = nullptr;
+    QLabel *picApercu = nullptr;
     QTimer *m_minuterie = nullptr;
     Verificateur m_verificateur;
     SourceTheme m_source;      // the theme as opened (its title line and markers)

@@ -49,7 +49,7 @@ bool PageAtelierThemes::abandonneChangements()
     if (!m_modifie)
         return true;
     return boites().montre(QStringLiteral("Le thème « %1 » a des changements qui ne sont pas enregistrés.\n"
-                                          "Les abandonner ?").arg(m_titre->text()),
+                                          "Les abandonner ?").arg(txtTitre->text()),
                            kTitreAtelierThemes, Boutons::OuiNonDefautNon)
         == Bouton::Oui;
 }
@@ -58,7 +58,7 @@ void PageAtelierThemes::cmdNouveau_Click()
 {
     if (!abandonneChangements())
         return;
-    m_liste->setCurrentRow(-1);
+    lstThemes->setCurrentRow(-1);
     charge(0, decoupe({}));
 }
 
@@ -67,14 +67,14 @@ void PageAtelierThemes::lstThemes_Click(int ligne)
     if (ligne < 0 || ligne >= m_numeros.size() || m_numeros.at(ligne) == m_numero)
         return;
     if (!abandonneChangements()) {
-        m_liste->setCurrentRow(int(m_numeros.indexOf(m_numero)));
+        lstThemes->setCurrentRow(int(m_numeros.indexOf(m_numero)));
         return;
     }
     const int numero = m_numeros.at(ligne);
     const cadre::Lecture lu = cadre::litLignes(maitre::fichierTheme(numero));
     if (!lu.ok()) {
         dit(QStringLiteral("Le thème « %1 » ne peut pas être lu (fichier %2, erreur %3).")
-                .arg(m_liste->item(ligne)->text(), maitre::fichierTheme(numero))
+                .arg(lstThemes->item(ligne)->text(), maitre::fichierTheme(numero))
                 .arg(lu.erreur));
         return;
     }
@@ -106,12 +106,12 @@ void PageAtelierThemes::cmdEnregistrer_Click()
 
 void PageAtelierThemes::cmdRenommer_Click()
 {
-    const int ligne = m_liste->currentRow();
+    const int ligne = lstThemes->currentRow();
     if (ligne < 0 || m_numeros.value(ligne) != m_numero) {
         dit(QStringLiteral("Choisissez d'abord dans la liste le thème à renommer."));
         return;
     }
-    const QString titre = m_titre->text();
+    const QString titre = txtTitre->text();
     const QString refus = maitre::refusTitre(titre);
     if (!refus.isEmpty()) {
         dit(refus);
@@ -128,12 +128,12 @@ void PageAtelierThemes::cmdRenommer_Click()
 
 void PageAtelierThemes::cmdEffacer_Click()
 {
-    const int ligne = m_liste->currentRow();
+    const int ligne = lstThemes->currentRow();
     if (ligne < 0 || ligne >= m_numeros.size()) {
         dit(QStringLiteral("Choisissez d'abord dans la liste le thème à effacer."));
         return;
     }
-    const QString titre = m_liste->item(ligne)->text();
+    const QString titre = lstThemes->item(ligne)->text();
     if (boites().montre(QStringLiteral("Effacer le thème « %1 » ? Les élèves ne pourront plus le faire.").arg(titre),
                         kTitreAtelierThemes, Boutons::OuiNonDefautNon)
         != Bouton::Oui)

@@ -160,9 +160,9 @@ void FenetreClasse::construit()
     setModal(true);
     placeTwips(this, 0, 0, 9600, 7200);
 
-    m_tabVues = new QTabWidget(this);
-    m_tabVues->setObjectName(QStringLiteral("tabVues"));
-    placeTwips(m_tabVues, 0, 0, 9600, 6600);
+    tabVues = new QTabWidget(this);
+    tabVues->setObjectName(QStringLiteral("tabVues"));
+    placeTwips(tabVues, 0, 0, 9600, 6600);
     const struct {
         const char16_t *titre;
         const char *nom;
@@ -174,48 +174,48 @@ void FenetreClasse::construit()
         QList<Page> l;
         for (Sorte s : o.sortes)
             l += pages(m_vue, s);
-        auto *defile = new QScrollArea(m_tabVues);
+        auto *defile = new QScrollArea(tabVues);
         defile->setObjectName(QStringLiteral("defile") + QString::fromLatin1(o.nom).mid(7));
         auto *planche = new PlancheClasse(m_vue, l, defile);
         planche->setObjectName(QString::fromLatin1(o.nom));
         planche->definitOptions(m_options);
         defile->setWidget(planche);
         defile->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        m_tabVues->addTab(defile, QString::fromUtf16(o.titre));
+        tabVues->addTab(defile, QString::fromUtf16(o.titre));
         m_planches.append(planche);
         connect(planche, &PlancheClasse::celluleChoisie, this, &FenetreClasse::cellule_Click);
         connect(planche, &PlancheClasse::vitesseChoisie, this, &FenetreClasse::vitesse_Click);
-        connect(planche, &PlancheClasse::survol, this, [this](const QString &t) { m_lblPrecision->setText(t); });
+        connect(planche, &PlancheClasse::survol, this, [this](const QString &t) { lblPrecision->setText(t); });
     }
 
-    connect(m_tabVues, &QTabWidget::currentChanged, this, &FenetreClasse::ajustePlanches);
+    connect(tabVues, &QTabWidget::currentChanged, this, &FenetreClasse::ajustePlanches);
 
     auto *lblJours = new QLabel(QStringLiteral("Marquer l'élève dont le fichier n'a pas changé depuis (jours) :"), this);
     lblJours->setObjectName(QStringLiteral("lblJours"));
     placeTwips(lblJours, 120, 6660, 4200, 300);
-    m_spnJours = new QSpinBox(this);
-    m_spnJours->setObjectName(QStringLiteral("spnJours"));
-    m_spnJours->setRange(0, 365);
-    m_spnJours->setValue(m_options.jours);
-    m_spnJours->setSpecialValueText(QStringLiteral("jamais"));
-    placeTwips(m_spnJours, 4320, 6660, 900, 300);
-    connect(m_spnJours, &QSpinBox::valueChanged, this, &FenetreClasse::spnJours_Change);
+    spnJours = new QSpinBox(this);
+    spnJours->setObjectName(QStringLiteral("spnJours"));
+    spnJours->setRange(0, 365);
+    spnJours->setValue(m_options.jours);
+    spnJours->setSpecialValueText(QStringLiteral("jamais"));
+    placeTwips(spnJours, 4320, 6660, 900, 300);
+    connect(spnJours, &QSpinBox::valueChanged, this, &FenetreClasse::spnJours_Change);
 
-    m_lblPrecision = new QLabel(this);
-    m_lblPrecision->setObjectName(QStringLiteral("lblPrecision"));
-    m_lblPrecision->setWordWrap(true);
-    placeTwips(m_lblPrecision, 120, 6960, 6400, 240);
+    lblPrecision = new QLabel(this);
+    lblPrecision->setObjectName(QStringLiteral("lblPrecision"));
+    lblPrecision->setWordWrap(true);
+    placeTwips(lblPrecision, 120, 6960, 6400, 240);
 
-    m_cmdImprimer = new QPushButton(QStringLiteral("Imprimer"), this);
-    m_cmdImprimer->setObjectName(QStringLiteral("cmdImprimer"));
-    placeTwips(m_cmdImprimer, 6720, 6680, 1335, 420);
-    m_cmdRetour = new QPushButton(QStringLiteral("Retour"), this);
-    m_cmdRetour->setObjectName(QStringLiteral("cmdRetour"));
-    placeTwips(m_cmdRetour, 8160, 6680, 1335, 420);
-    for (QPushButton *b : {m_cmdImprimer, m_cmdRetour})
+    cmdImprimer = new QPushButton(QStringLiteral("Imprimer"), this);
+    cmdImprimer->setObjectName(QStringLiteral("cmdImprimer"));
+    placeTwips(cmdImprimer, 6720, 6680, 1335, 420);
+    cmdRetour = new QPushButton(QStringLiteral("Retour"), this);
+    cmdRetour->setObjectName(QStringLiteral("cmdRetour"));
+    placeTwips(cmdRetour, 8160, 6680, 1335, 420);
+    for (QPushButton *b : {cmdImprimer, cmdRetour})
         b->setAutoDefault(false);
-    connect(m_cmdImprimer, &QPushButton::clicked, this, &FenetreClasse::cmdImprimer_Click);
-    connect(m_cmdRetour, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cmdImprimer, &QPushButton::clicked, this, &FenetreClasse::cmdImprimer_Click);
+    connect(cmdRetour, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 PlancheClasse *FenetreClasse::planche(Sorte s) const
@@ -227,8 +227,8 @@ void FenetreClasse::ajustePlanches()
 {
     // A hidden tab's viewport keeps its first size: the shown tab's width
     // serves for all.
-    auto *defile = qobject_cast<QScrollArea *>(m_tabVues->currentWidget());
-    const int largeur = defile ? defile->viewport()->width() : m_tabVues->width();
+    auto *defile = qobject_cast<QScrollArea *>(tabVues->currentWidget());
+    const int largeur = defile ? defile->viewport()->width() : tabVues->width();
     for (PlancheClasse *p : m_planches)
         p->ajuste(std::max(320, largeur));
 }
@@ -238,7 +238,7 @@ void FenetreClasse::resizeEvent(QResizeEvent *e)
     QDialog::resizeEvent(e);
     const auto f = cadre::echelle::facteurs();
     // The tabs take the window's room above the bottom bar.
-    m_tabVues->setGeometry(0, 0, width(), std::max(100, height() - cadre::echelle::enPixels(600, f.vertical)));
+    tabVues->setGeometry(0, 0, width(), std::max(100, height() - cadre::echelle::enPixels(600, f.vertical)));
     ajustePlanches();
 }
 
@@ -255,7 +255,7 @@ void FenetreClasse::cellule_Click(int eleve, int colonne)
     const EleveClasse &e = m_vue.eleves.at(eleve);
     if (e.erreur) {
         // No file to show: the report would only repeat the message.
-        m_lblPrecision->setText(QStringLiteral("Les résultats de %1 sont introuvables.").arg(e.nom));
+        lblPrecision->setText(QStringLiteral("Les résultats de %1 sont introuvables.").arg(e.nom));
         return;
     }
     if (m_ouvreSection)
@@ -266,7 +266,7 @@ void FenetreClasse::cellule_Click(int eleve, int colonne)
 void FenetreClasse::vitesse_Click(int op, int type)
 {
     const QStringList faibles = plusFaibles(m_vue, op, type, 5);
-    m_lblPrecision->setText(QStringLiteral("%1 %2 : les plus lents : %3")
+    lblPrecision->setText(QStringLiteral("%1 %2 : les plus lents : %3")
                                 .arg(QString::fromUtf16(kNomsOperations[op]))
                                 .arg(type + 1)
                                 .arg(faibles.isEmpty() ? QStringLiteral("aucun élève.") : faibles.join(QStringLiteral(", "))));

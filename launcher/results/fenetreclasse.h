@@ -77,12 +77,12 @@ private:
     classe::VueClasse m_vue;
     OuvreSection m_ouvreSection;
     classe::Options m_options;
-    QTabWidget *m_tabVues = nullptr;
+    QTabWidget *tabVues = nullptr;
     QList<PlancheClasse *> m_planches;
-    QSpinBox *m_spnJours = nullptr;
-    QLabel *m_lblPrecision = nullptr;
-    QPushButton *m_cmdImprimer = nullptr;
-    QPushButton *m_cmdRetour = nullptr;
+    QSpinBox *spnJours = nullptr;
+    QLabel *lblPrecision = nullptr;
+    QPushButton *cmdImprimer = nullptr;
+    QPushButton *cmdRetour = nullptr;
 };
 
 // The class's pictures on the platform's printer, one picture page a sheet.

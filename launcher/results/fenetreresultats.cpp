@@ -109,65 +109,65 @@ void FenetreResultats::construit()
     setModal(true);
     placeTwips(this, 1545, 1890, 6645, 4140);
 
-    m_frame1 = new QGroupBox(QStringLiteral("IMPRESSION"), this);
-    m_frame1->setObjectName(QStringLiteral("Frame1"));
-    placeTwips(m_frame1, 0, 4800, 2415, 2055);
-    m_frame1->setFont(policeCellule(QStringLiteral("MS Sans Serif"), 8.25, true));
-    m_frame1->setAutoFillBackground(true);
-    cadre::couleurs(m_frame1, QColor(0x00, 0xFF, 0xFF), QColor(0, 0, 0));
+    Frame1 = new QGroupBox(QStringLiteral("IMPRESSION"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    placeTwips(Frame1, 0, 4800, 2415, 2055);
+    Frame1->setFont(policeCellule(QStringLiteral("MS Sans Serif"), 8.25, true));
+    Frame1->setAutoFillBackground(true);
+    cadre::couleurs(Frame1, QColor(0x00, 0xFF, 0xFF), QColor(0, 0, 0));
 
-    m_optImpTout = new QRadioButton(QStringLiteral("Tout imprimer"), m_frame1);
-    m_optImpTout->setObjectName(QStringLiteral("optImpTout"));
-    placeTwips(m_optImpTout, 240, 240, 1935, 375);
-    m_optImpTout->setChecked(true);
+    optImpTout = new QRadioButton(QStringLiteral("Tout imprimer"), Frame1);
+    optImpTout->setObjectName(QStringLiteral("optImpTout"));
+    placeTwips(optImpTout, 240, 240, 1935, 375);
+    optImpTout->setChecked(true);
 
-    m_optImpSel = new QRadioButton(QStringLiteral("Imprimer la sélection"), m_frame1);
-    m_optImpSel->setObjectName(QStringLiteral("optImpSel"));
-    placeTwips(m_optImpSel, 240, 600, 1935, 375);
-    m_optImpSel->setEnabled(false);
+    optImpSel = new QRadioButton(QStringLiteral("Imprimer la sélection"), Frame1);
+    optImpSel->setObjectName(QStringLiteral("optImpSel"));
+    placeTwips(optImpSel, 240, 600, 1935, 375);
+    optImpSel->setEnabled(false);
 
-    m_cmdImpLancer = new QPushButton(QStringLiteral("Lancer l'impression"), m_frame1);
-    m_cmdImpLancer->setObjectName(QStringLiteral("cmdImpLancer"));
-    placeTwips(m_cmdImpLancer, 240, 1080, 1935, 375);
+    cmdImpLancer = new QPushButton(QStringLiteral("Lancer l'impression"), Frame1);
+    cmdImpLancer->setObjectName(QStringLiteral("cmdImpLancer"));
+    placeTwips(cmdImpLancer, 240, 1080, 1935, 375);
 
-    m_cmdRetour = new QPushButton(QStringLiteral("Retour"), m_frame1);
-    m_cmdRetour->setObjectName(QStringLiteral("cmdRetour"));
-    placeTwips(m_cmdRetour, 240, 1560, 1935, 375);
-    m_cmdRetour->setAutoDefault(false);
-    m_cmdImpLancer->setAutoDefault(false);
+    cmdRetour = new QPushButton(QStringLiteral("Retour"), Frame1);
+    cmdRetour->setObjectName(QStringLiteral("cmdRetour"));
+    placeTwips(cmdRetour, 240, 1560, 1935, 375);
+    cmdRetour->setAutoDefault(false);
+    cmdImpLancer->setAutoDefault(false);
 
     // The class's pictures, from the class folder (not from a floppy).
-    m_cmdVueClasse = new QPushButton(QStringLiteral("Vue de la classe"), this);
-    m_cmdVueClasse->setObjectName(QStringLiteral("cmdVueClasse"));
-    placeTwips(m_cmdVueClasse, 0, 6900, 2415, 300);
-    m_cmdVueClasse->setAutoDefault(false);
-    m_cmdVueClasse->setVisible(m_modeRes != Disquette);
-    connect(m_cmdVueClasse, &QPushButton::clicked, this, &FenetreResultats::cmdVueClasse_Click);
+    cmdVueClasse = new QPushButton(QStringLiteral("Vue de la classe"), this);
+    cmdVueClasse->setObjectName(QStringLiteral("cmdVueClasse"));
+    placeTwips(cmdVueClasse, 0, 6900, 2415, 300);
+    cmdVueClasse->setAutoDefault(false);
+    cmdVueClasse->setVisible(m_modeRes != Disquette);
+    connect(cmdVueClasse, &QPushButton::clicked, this, &FenetreResultats::cmdVueClasse_Click);
 
-    m_txtResult = boiteRapport(this, QStringLiteral("txtResult"), 2400, 0, 1935, 735);
-    m_txtResultEx = boiteRapport(this, QStringLiteral("txtResultEx"), 2400, 0, 3375, 375);
+    txtResult = boiteRapport(this, QStringLiteral("txtResult"), 2400, 0, 1935, 735);
+    txtResultEx = boiteRapport(this, QStringLiteral("txtResultEx"), 2400, 0, 3375, 375);
 
-    m_lstListEx = new QListWidget(this);
-    m_lstListEx->setObjectName(QStringLiteral("lstListEx"));
-    placeTwips(m_lstListEx, 360, 1560, 855, 450);
-    m_lstListEx->setFont(policeCellule(QStringLiteral("MS Sans Serif"), 8.25, true));
-    m_lstListEx->hide();
+    lstListEx = new QListWidget(this);
+    lstListEx->setObjectName(QStringLiteral("lstListEx"));
+    placeTwips(lstListEx, 360, 1560, 855, 450);
+    lstListEx->setFont(policeCellule(QStringLiteral("MS Sans Serif"), 8.25, true));
+    lstListEx->hide();
 
-    m_lstListElv2 = new QListWidget(this);
-    m_lstListElv2->setObjectName(QStringLiteral("lstListElv2"));
-    placeTwips(m_lstListElv2, 0, 2640, 2415, 450);
-    m_lstListElv2->hide();
+    lstListElv2 = new QListWidget(this);
+    lstListElv2->setObjectName(QStringLiteral("lstListElv2"));
+    placeTwips(lstListElv2, 0, 2640, 2415, 450);
+    lstListElv2->hide();
 
-    connect(m_optImpTout, &QRadioButton::clicked, this, &FenetreResultats::optImpTout_Click);
-    connect(m_cmdImpLancer, &QPushButton::clicked, this, &FenetreResultats::cmdImpLancer_Click);
-    connect(m_cmdRetour, &QPushButton::clicked, this, &FenetreResultats::cmdRetour_Click);
-    connect(m_lstListElv2, &QListWidget::itemClicked, this, &FenetreResultats::lstListElv2_Click);
-    connect(m_lstListEx, &QListWidget::itemClicked, this, &FenetreResultats::lstListEx_Click);
+    connect(optImpTout, &QRadioButton::clicked, this, &FenetreResultats::optImpTout_Click);
+    connect(cmdImpLancer, &QPushButton::clicked, this, &FenetreResultats::cmdImpLancer_Click);
+    connect(cmdRetour, &QPushButton::clicked, this, &FenetreResultats::cmdRetour_Click);
+    connect(lstListElv2, &QListWidget::itemClicked, this, &FenetreResultats::lstListElv2_Click);
+    connect(lstListEx, &QListWidget::itemClicked, this, &FenetreResultats::lstListEx_Click);
     // However the selection is made (mouse, Shift + arrows, Shift + click,
     // double-click, Ctrl+A), it is what "Imprimer la sélection" prints.
-    for (QPlainTextEdit *b : {m_txtResult, m_txtResultEx})
+    for (QPlainTextEdit *b : {txtResult, txtResultEx})
         connect(b, &QPlainTextEdit::selectionChanged, this, [this, b] { txtResult_Click(b); });
-    for (QObject *o : {static_cast<QObject *>(m_lstListElv2), static_cast<QObject *>(m_lstListEx)})
+    for (QObject *o : {static_cast<QObject *>(lstListElv2), static_cast<QObject *>(lstListEx)})
         o->installEventFilter(this);
 }
 
@@ -183,11 +183,11 @@ bool FenetreResultats::eventFilter(QObject *o, QEvent *e)
     if (e->type() == QEvent::KeyPress) {
         const int cle = static_cast<QKeyEvent *>(e)->key();
         if (cadre::estEntree(cle)) {
-            if (o == m_lstListElv2 && m_lstListElv2->currentItem()) {
+            if (o == lstListElv2 && lstListElv2->currentItem()) {
                 lstListElv2_Click();
                 return true;
             }
-            if (o == m_lstListEx && m_lstListEx->currentItem()) {
+            if (o == lstListEx && lstListEx->currentItem()) {
                 lstListEx_Click();
                 return true;
             }
@@ -211,18 +211,18 @@ void FenetreResultats::Form_Activate()
     switch (m_modeRes) {
     case ParEleve: {
         videTextes();
-        m_lstListElv2->clear();
-        placeCellules(m_lstListElv2, 0, 0, 20, 20);
+        lstListElv2->clear();
+        placeCellules(lstListElv2, 0, 0, 20, 20);
         const ListeEleves l = ChargeListElvAvecMessage();
-        m_lstListElv2->addItems(l.noms);
-        m_lstListElv2->show();
+        lstListElv2->addItems(l.noms);
+        lstListElv2->show();
         break;
     }
     case ParExercice: {
         videTextes();
-        placeCellules(m_lstListEx, 1, 0, 15, 18);
-        m_lstListEx->addItems(programmesInstalles().installes);
-        m_lstListEx->show();
+        placeCellules(lstListEx, 1, 0, 15, 18);
+        lstListEx->addItems(programmesInstalles().installes);
+        lstListEx->show();
         break;
     }
     case Disquette: {
@@ -248,7 +248,7 @@ void FenetreResultats::Form_Activate()
             e, [] { return cadre::disquette::redemande(cadre::disquette::kInviteEnseignant); });
         if (!r.affiche && r.erreur == cadre::erreur::DisqueNonPret)
             return;
-        montreRapport(r, m_txtResult);
+        montreRapport(r, txtResult);
         break;
     }
     default:
@@ -259,11 +259,11 @@ void FenetreResultats::Form_Activate()
 void FenetreResultats::montreRapport(const Rapport &r, QPlainTextEdit *boite)
 {
     // A new report is printed whole until something of it is selected.
-    const QSignalBlocker b1(m_txtResult), b2(m_txtResultEx);
+    const QSignalBlocker b1(txtResult), b2(txtResultEx);
     choisitToutImprimer();
     m_texteRes = r.texte;
     m_texteImp = r.texteImp;
-    if (boite == m_txtResult && r.premiereLigneSection) {
+    if (boite == txtResult && r.premiereLigneSection) {
         placeCellules(boite, 20, 0, 60, 28);
         boite->show();
     }
@@ -280,39 +280,39 @@ void FenetreResultats::montreRapport(const Rapport &r, QPlainTextEdit *boite)
     for (const Avis &a : r.avis)
         cadre::plateforme::messages().montre(a.texte, a.titre, cadre::Boutons::OK);
     if (r.montreListe)
-        m_lstListElv2->show();
+        lstListElv2->show();
 }
 
 void FenetreResultats::lstListElv2_Click()
 {
-    QListWidgetItem *item = m_lstListElv2->currentItem();
+    QListWidgetItem *item = lstListElv2->currentItem();
     if (!item)
         return;
     videTextes();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const Rapport r = rapportEleve(item->text());
     QApplication::restoreOverrideCursor();
-    montreRapport(r, m_txtResult);
+    montreRapport(r, txtResult);
 }
 
 void FenetreResultats::lstListEx_Click()
 {
-    QListWidgetItem *item = m_lstListEx->currentItem();
+    QListWidgetItem *item = lstListEx->currentItem();
     if (!item)
         return;
     videTextes();
-    placeCellules(m_txtResultEx, 20, 0, 60, 28);
-    m_txtResultEx->show();
+    placeCellules(txtResultEx, 20, 0, 60, 28);
+    txtResultEx->show();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const Rapport r = rapportExercice(item->text());
     QApplication::restoreOverrideCursor();
-    montreRapport(r, m_txtResultEx);
+    montreRapport(r, txtResultEx);
 }
 
 void FenetreResultats::choisitToutImprimer()
 {
-    m_optImpTout->setChecked(true);
-    m_optImpSel->setEnabled(false);
+    optImpTout->setChecked(true);
+    optImpSel->setEnabled(false);
 }
 
 void FenetreResultats::optImpTout_Click()
@@ -327,12 +327,12 @@ void FenetreResultats::txtResult_Click(QPlainTextEdit *boite)
     if (!c.hasSelection()) {
         // A caret alone: "Tout imprimer" stays chosen; a selection that has
         // been undone leaves nothing to print, which the print button says.
-        if (m_optImpSel->isChecked())
+        if (optImpSel->isChecked())
             m_texteImp.clear();
         return;
     }
-    m_optImpSel->setEnabled(true);
-    m_optImpSel->setChecked(true);
+    optImpSel->setEnabled(true);
+    optImpSel->setChecked(true);
     // The characters selected in the box, its line breaks as CR LF: the box
     // may still show an earlier report when the last one could not be read.
     QString selection = c.selectedText();
@@ -346,7 +346,7 @@ void FenetreResultats::cmdImpLancer_Click()
     if (m_texteImp.isEmpty()) {
         // Nothing is sent and nothing is asked: the teacher is told why no
         // sheet comes out.
-        boites.montre(m_optImpSel->isChecked() ? QStringLiteral("Aucun texte n'est sélectionné.")
+        boites.montre(optImpSel->isChecked() ? QStringLiteral("Aucun texte n'est sélectionné.")
                                                : QStringLiteral("Il n'y a rien à imprimer."),
                       QStringLiteral("IMPRESSION"), cadre::Boutons::OK);
         return;
@@ -356,7 +356,7 @@ void FenetreResultats::cmdImpLancer_Click()
         m_texteImp.clear();
         // The selection printed is let go, so that the box shows what is
         // left to print: nothing until a new selection.
-        for (QPlainTextEdit *b : {m_txtResult, m_txtResultEx}) {
+        for (QPlainTextEdit *b : {txtResult, txtResultEx}) {
             QTextCursor c = b->textCursor();
             if (c.hasSelection()) {
                 c.clearSelection();
@@ -390,16 +390,16 @@ void FenetreResultats::cmdVueClasse_Click()
 
 void FenetreResultats::montreSectionEleve(const QString &nom, const QString &programme)
 {
-    if (const auto trouves = m_lstListElv2->findItems(nom, Qt::MatchExactly); !trouves.isEmpty()) {
-        const QSignalBlocker b(m_lstListElv2);
-        m_lstListElv2->setCurrentItem(trouves.first());
+    if (const auto trouves = lstListElv2->findItems(nom, Qt::MatchExactly); !trouves.isEmpty()) {
+        const QSignalBlocker b(lstListElv2);
+        lstListElv2->setCurrentItem(trouves.first());
     }
     videTextes();
     const Rapport r = rapportEleve(nom);
-    m_txtResultEx->hide();
-    placeCellules(m_txtResult, 20, 0, 60, 28);
-    m_txtResult->show();
-    montreRapport(r, m_txtResult);
+    txtResultEx->hide();
+    placeCellules(txtResult, 20, 0, 60, 28);
+    txtResult->show();
+    montreRapport(r, txtResult);
     if (!r.affiche)
         return;
     // The section's own text, found in the report: its first line break
@@ -416,9 +416,9 @@ void FenetreResultats::montreSectionEleve(const QString &nom, const QString &pro
     while (debut + 1 < r.texte.size() && r.texte.mid(debut, 2) == QStringLiteral("\r\n"))
         debut += 2;
     const int ligne = int(r.texte.left(debut).count(QStringLiteral("\r\n")));
-    const QSignalBlocker b(m_txtResult);
-    QTextCursor c(m_txtResult->document()->findBlockByNumber(ligne));
-    m_txtResult->setTextCursor(c);
-    m_txtResult->verticalScrollBar()->setValue(ligne);
+    const QSignalBlocker b(txtResult);
+    QTextCursor c(txtResult->document()->findBlockByNumber(ligne));
+    txtResult->setTextCursor(c);
+    txtResult->verticalScrollBar()->setValue(ligne);
 }
 }

@@ -73,15 +73,15 @@ private:
     QString m_texteRes; // TexteRes
     QString m_texteImp; // TexteImp
 
-    QGroupBox *m_frame1 = nullptr;
-    QRadioButton *m_optImpTout = nullptr;
-    QRadioButton *m_optImpSel = nullptr;
-    QPushButton *m_cmdImpLancer = nullptr;
-    QPushButton *m_cmdRetour = nullptr;
-    QPushButton *m_cmdVueClasse = nullptr;
-    QPlainTextEdit *m_txtResult = nullptr;
-    QPlainTextEdit *m_txtResultEx = nullptr;
-    QListWidget *m_lstListEx = nullptr;
-    QListWidget *m_lstListElv2 = nullptr;
+    QGroupBox *Frame1 = nullptr;
+    QRadioButton *optImpTout = nullptr;
+    QRadioButton *optImpSel = nullptr;
+    QPushButton *cmdImpLancer = nullptr;
+    QPushButton *cmdRetour = nullptr;
+    QPushButton *cmdVueClasse = nullptr;
+    QPlainTextEdit *txtResult = nullptr;
+    QPlainTextEdit *txtResultEx = nullptr;
+    QListWidget *lstListEx = nullptr;
+    QListWidget *lstListElv2 = nullptr;
 };
 }

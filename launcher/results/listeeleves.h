@@ -1,21 +1,17 @@
-// Reader of the pupil list file "listelv.res": name then secret code for
-// each registered pupil, in order of registration.
+// The pupil list file "listelv.res" as the launcher reads it (name then
+// secret code for each registered pupil, in order of registration): the
+// shared reader of shared/inscrits.h, and the message of a missing file.
 #pragma once
 
-#include <QString>
-#include <QStringList>
+#include "inscrits.h"
 
 namespace resultats {
 
-struct ListeEleves {
-    int erreur = 0;       // 53 when the file does not exist
-    QStringList noms;     // NomsElv
-    QStringList codes;    // CodsElv, as stored (DOS accents not converted)
-    int nombre() const { return int(noms.size()); }
-};
+// NomsElv, CodsElv (codes as stored, DOS accents not converted) and what was
+// found wrong; a name without its code line (a file cut short) is not taken.
+using ListeEleves = cadre::Inscrits;
 
-// Reads the pupils of the list file. A name without its code line (a file
-// cut short) is not taken.
+// Reads the pupils of the list file.
 ListeEleves ChargeListElv();
 
 // Shows "Aucun résultat n'est encore enregistré." titled "PAS DE RESULTATS"

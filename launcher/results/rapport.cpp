@@ -1,5 +1,7 @@
 #include "rapport.h"
 
+#include "catalogueprogrammes.h"
+#include "inscrits.h"
 #include "fichierlignes.h"
 #include "plateforme_noyau.h"
 #include "enregistrements.h"
@@ -184,20 +186,21 @@ Rapport rapportExercice(const QString &programme)
     const QString p = programme.toUpper();
     r.texte = enteteProgramme(p);
 
-    const cadre::Lecture liste = cadre::litLignes(cadre::kFichierListeElv);
+    const cadre::Inscrits liste = cadre::litInscrits(cadre::Decoupage::Lignes);
     if (liste.erreur == cadre::erreur::FichierIntrouvable) {
         r.avis.append(avisPasDeResultats());
         abandonne(r, liste.erreur, QStringLiteral("fichier « %1 » introuvable").arg(cadre::kFichierListeElv));
         return r;
     }
-    if (!liste.ok()) {
+    if (liste.erreur) {
         abandonne(r, liste.erreur, QStringLiteral("fichier « %1 » illisible").arg(cadre::kFichierListeElv));
         return r;
     }
 
-    const QStringList &l = liste.valeurs;
-    for (int i = 0; i < l.size(); i += 2) {
-        const QString nom = l.at(i);
+    // A name left without its code is reported on, then the list is told cut short.
+    const QStringList noms = liste.tousLesNoms();
+    for (int i = 0; i < noms.size(); ++i) {
+        const QString nom = noms.at(i);
         const QString fichier = nom + kExtension;
         cadre::Lecture lu;
         if (nomFichierSur(nom))
@@ -232,7 +235,7 @@ Rapport rapportExercice(const QString &programme)
                 return r;
             }
         }
-        if (i + 1 >= l.size()) {
+        if (i >= liste.nombre()) {
             // The pupil's code line is missing: the list is cut short.
             abandonne(r, cadre::erreur::LectureApresFin,
                       QStringLiteral("fichier « %1 » incomplet").arg(cadre::kFichierListeElv));
@@ -271,22 +274,24 @@ Rapport rapportDisquette(const EleveDisquette &eleve, const std::function<bool()
 
 ProgrammesInstalles programmesInstalles()
 {
+    // Strict: the reading stops at the first fault, keeping what came before.
     ProgrammesInstalles c;
-    cadre::LecteurValeurs f(QStringLiteral("depart.fic"));
-    int n = 0;
-    if (!f.litEntier(n)) {
-        c.erreur = f.erreur();
+    const cadre::CatalogueProgrammes l = cadre::litCatalogueProgrammes();
+    c.erreur = l.erreur ? l.erreur : l.erreurNombre;
+    if (c.erreur)
         return c;
-    }
-    for (int i = 0; i < n; ++i) {
-        QString nom;
-        int present = 0;
-        if (!f.lit(nom) || !f.litEntier(present)) {
-            c.erreur = f.erreur();
+    for (int i = 0; i < l.nombre; ++i) {
+        if (i >= l.programmes.size()) {
+            c.erreur = cadre::erreur::LectureApresFin;
             return c;
         }
-        if (present == 1)
-            c.installes.append(nom);
+        const cadre::CatalogueProgrammes::Programme &p = l.programmes.at(i);
+        if (p.erreurDrapeau) {
+            c.erreur = p.erreurDrapeau;
+            return c;
+        }
+        if (p.drapeau == 1)
+            c.installes.append(p.nom);
     }
     return c;
 }

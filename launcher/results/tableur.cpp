@@ -3,6 +3,7 @@
 #include "fichierlignes.h"
 #include "enregistrements.h"
 #include "sections.h"
+#include "inscrits.h"
 
 namespace resultats::tableur {
 namespace {
@@ -120,21 +121,21 @@ void ajouteEleve(Tableau &t, const QString &prefixe, const QString &nom, const Q
 Tableau tableauClasse(const QString &programme)
 {
     Tableau t;
-    const cadre::Lecture liste = cadre::litLignes(cadre::kFichierListeElv);
+    const cadre::Inscrits liste = cadre::litInscrits(cadre::Decoupage::Lignes);
     if (liste.erreur == cadre::erreur::FichierIntrouvable) {
         t.avis.append(avisPasDeResultats());
         t.erreur = liste.erreur;
         t.details << QStringLiteral("fichier « %1 » introuvable").arg(cadre::kFichierListeElv);
         return t;
     }
-    if (!liste.ok()) {
+    if (liste.erreur) {
         t.erreur = liste.erreur;
         t.details << QStringLiteral("fichier « %1 » illisible").arg(cadre::kFichierListeElv);
         return t;
     }
-    // Names on even lines, each followed by the pupil's code.
-    for (int i = 0; i < liste.valeurs.size(); i += 2)
-        ajouteEleve(t, QString(), liste.valeurs.at(i), programme);
+    // A name left without its code has its row too.
+    for (const QString &nom : liste.tousLesNoms())
+        ajouteEleve(t, QString(), nom, programme);
     return t;
 }
 

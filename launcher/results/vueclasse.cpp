@@ -6,6 +6,7 @@
 #include "resultat.h"
 #include "sections.h"
 #include "sections_outils.h"
+#include "inscrits.h"
 
 #include <QFileInfo>
 
@@ -249,8 +250,8 @@ VueClasse construit(const QList<EleveLu> &eleves)
 
 VueClasse construit()
 {
-    const cadre::Lecture liste = cadre::litLignes(cadre::kFichierListeElv);
-    if (!liste.ok()) {
+    const cadre::Inscrits liste = cadre::litInscrits(cadre::Decoupage::Lignes);
+    if (liste.erreur) {
         VueClasse v;
         if (liste.erreur == cadre::erreur::FichierIntrouvable)
             v.avis.append(avisPasDeResultats());
@@ -259,10 +260,10 @@ VueClasse construit()
         return v;
     }
     QList<EleveLu> lus;
-    // Names on even lines, each followed by the pupil's code.
-    for (int i = 0; i < liste.valeurs.size(); i += 2) {
+    // A name left without its code is shown too.
+    for (const QString &nom : liste.tousLesNoms()) {
         EleveLu e;
-        e.nom = liste.valeurs.at(i);
+        e.nom = nom;
         e.sections = litSectionsEleve(QString(), e.nom);
         if (!e.sections.erreur)
             e.modifie = QFileInfo(e.sections.fichier).lastModified().date();

@@ -23,31 +23,31 @@ Bahu2::Bahu2(QWidget *parent) : QWidget(parent)
     cadre::coquille::pageAvecFermeture(this, QStringLiteral("bahu2"), QStringLiteral(" Bahutex - 2 - Présentation"));
     cadre::coquille::fondDePage(this);
 
-    m_bahut = new Toile(QColor(0xC0, 0xC0, 0xC0), this);
-    m_bahut->setObjectName(QStringLiteral("picBahutex"));
-    cadre::echelle::place(m_bahut, 0, 0, kLargeurBahut, kHauteurBahut);
-    m_tiroir = etiquette(this, QStringLiteral("picTiroir"), QString(), 1440, 6000, 615, 375);
-    m_tiroir->hide();
+    picBahutex = new Toile(QColor(0xC0, 0xC0, 0xC0), this);
+    picBahutex->setObjectName(QStringLiteral("picBahutex"));
+    cadre::echelle::place(picBahutex, 0, 0, kLargeurBahut, kHauteurBahut);
+    picTiroir = etiquette(this, QStringLiteral("picTiroir"), QString(), 1440, 6000, 615, 375);
+    picTiroir->hide();
 
-    m_titre = etiquette(this, QStringLiteral("lblTitre"), QString(), 5040, 240, 4335, 1335);
-    m_titre->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    cadre::echelle::police(m_titre, QStringLiteral("MS Sans Serif"), 24, true);
+    lblTitre = etiquette(this, QStringLiteral("lblTitre"), QString(), 5040, 240, 4335, 1335);
+    lblTitre->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    cadre::echelle::police(lblTitre, QStringLiteral("MS Sans Serif"), 24, true);
 
-    m_choix = etiquette(this, QStringLiteral("lblChoixNiv"), QString(), 5040, 1800, 4335, 1095);
-    m_choix->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    cadre::echelle::police(m_choix, QStringLiteral("MS Sans Serif"), 9.75);
+    lblChoixNiv = etiquette(this, QStringLiteral("lblChoixNiv"), QString(), 5040, 1800, 4335, 1095);
+    lblChoixNiv->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    cadre::echelle::police(lblChoixNiv, QStringLiteral("MS Sans Serif"), 9.75);
 
-    m_liste = liste(this, QStringLiteral("lstChoixNiv"), 6480, 3120, 1695, 300);
-    m_liste->setAccessibleName(QStringLiteral("Choix du niveau"));
-    cadre::echelle::police(m_liste, QStringLiteral("MS Sans Serif"), 9.75);
-    m_liste->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_liste->hide();
-    m_liste->installEventFilter(this);
-    connect(m_liste, &QListWidget::itemDoubleClicked, this, &Bahu2::lstChoixNiv_DblClick);
+    lstChoixNiv = liste(this, QStringLiteral("lstChoixNiv"), 6480, 3120, 1695, 300);
+    lstChoixNiv->setAccessibleName(QStringLiteral("Choix du niveau"));
+    cadre::echelle::police(lstChoixNiv, QStringLiteral("MS Sans Serif"), 9.75);
+    lstChoixNiv->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lstChoixNiv->hide();
+    lstChoixNiv->installEventFilter(this);
+    connect(lstChoixNiv, &QListWidget::itemDoubleClicked, this, &Bahu2::lstChoixNiv_DblClick);
 
-    m_jeu = bouton(this, QStringLiteral("cmdJeu"), QStringLiteral("Pour  jouer, clique ici. "), 5760, 5400, 3015, 495);
-    m_jeu->hide();
-    connect(m_jeu, &QPushButton::clicked, this, &Bahu2::cmdJeu_Click);
+    cmdJeu = bouton(this, QStringLiteral("cmdJeu"), QStringLiteral("Pour  jouer, clique ici. "), 5760, 5400, 3015, 495);
+    cmdJeu->hide();
+    connect(cmdJeu, &QPushButton::clicked, this, &Bahu2::cmdJeu_Click);
     auto *regle = bouton(this, QStringLiteral("cmdRegle"), QStringLiteral("Règle du jeu"), 5760, 6000, 3015, 495);
     connect(regle, &QPushButton::clicked, this, &Bahu2::cmdRegle_Click);
     auto *retour = bouton(this, QStringLiteral("cmdRetour"), QStringLiteral("RETOUR"), 120, 6000, 1215, 495);
@@ -59,25 +59,25 @@ void Bahu2::chargement()
     cadre::echelle::redimensionne(this, 1);
 
     QStringList manquantes;
-    m_bahut->efface();
-    m_bahut->image(QPoint(0, 0), bahutFerme(&manquantes));
-    m_tiroir->setPixmap(chargeImage(QStringLiteral("tiroir.bmp")));
+    picBahutex->efface();
+    picBahutex->image(QPoint(0, 0), bahutFerme(&manquantes));
+    picTiroir->setPixmap(chargeImage(QStringLiteral("tiroir.bmp")));
     signaleImagesManquantes(manquantes);
 
-    m_titre->setText(QStringLiteral("L'BAHUTEX\nAUX TRESORS"));
+    lblTitre->setText(QStringLiteral("L'BAHUTEX\nAUX TRESORS"));
     EtatJeu &jeu = etatJeu();
-    m_choix->setText(texteChoixNiveau(jeu.niveauAtteint));
+    lblChoixNiv->setText(texteChoixNiveau(jeu.niveauAtteint));
     if (jeu.niveauAtteint <= 1) {
-        m_jeu->show();
+        cmdJeu->show();
         jeu.niveauChoisi = 1;
         return;
     }
-    m_jeu->hide();
-    m_liste->clear();
-    m_liste->addItems(lignesChoixNiveau(jeu.niveauAtteint));
-    const QRect place = cadre::echelle::placeDesign(m_liste);
-    cadre::echelle::place(m_liste, place.x(), place.y(), place.width(), jeu.niveauAtteint * 270);
-    m_liste->show();
+    cmdJeu->hide();
+    lstChoixNiv->clear();
+    lstChoixNiv->addItems(lignesChoixNiveau(jeu.niveauAtteint));
+    const QRect place = cadre::echelle::placeDesign(lstChoixNiv);
+    cadre::echelle::place(lstChoixNiv, place.x(), place.y(), place.width(), jeu.niveauAtteint * 270);
+    lstChoixNiv->show();
 }
 
 void Bahu2::joue(int niveau)
@@ -95,14 +95,14 @@ void Bahu2::cmdRetour_Click() { close(); }
 
 void Bahu2::lstChoixNiv_DblClick()
 {
-    const int ligne = m_liste->currentRow();
+    const int ligne = lstChoixNiv->currentRow();
     if (ligne >= 0)
         joue(ligne + 1);
 }
 
 bool Bahu2::eventFilter(QObject *o, QEvent *e)
 {
-    if (o == m_liste && e->type() == QEvent::KeyPress) {
+    if (o == lstChoixNiv && e->type() == QEvent::KeyPress) {
         auto *touche = static_cast<QKeyEvent *>(e);
         if (cadre::estEntree(touche->key())) {
             lstChoixNiv_DblClick();

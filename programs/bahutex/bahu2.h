@@ -31,11 +31,11 @@ protected:
 private:
     void joue(int niveau);
 
-    Toile *m_bahut;
-    QLabel *m_tiroir;
-    QLabel *m_titre;
-    QLabel *m_choix;
-    QListWidget *m_liste;
-    QPushButton *m_jeu;
+    Toile *picBahutex;
+    QLabel *picTiroir;
+    QLabel *lblTitre;
+    QLabel *lblChoixNiv;
+    QListWidget *lstChoixNiv;
+    QPushButton *cmdJeu;
 };
 }

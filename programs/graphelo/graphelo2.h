@@ -34,12 +34,12 @@ protected:
 private:
     void ajusteColonnes();
 
-    QListWidget *m_niveaux;
-    QListWidget *m_textes;
-    QGroupBox *m_choixTexte;
-    QGroupBox *m_selection;
-    QLabel *m_titreChoisi;
-    QPushButton *m_oui;
+    QListWidget *lstNiveau;
+    QListWidget *lstChoixtexte;
+    QGroupBox *fraChoixTexte;
+    QGroupBox *fraSelection;
+    QLabel *lblSelection;
+    QPushButton *cmdOuiSelection;
     QStringList m_titres;
 };
 }

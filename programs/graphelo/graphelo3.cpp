@@ -31,7 +31,7 @@ namespace graphelo {
 bool Graphelo3::chargement()
 {
     cadre::echelle::redimensionne(this, 1);
-    m_qcm->hide();
+    lstQcm->hide();
     choisitPoliceTexte();
     if (!ChargeTexte())
         return false;
@@ -45,12 +45,12 @@ bool Graphelo3::chargement()
         m_termes.append(b);
     }
     AfficheTexte();
-    m_consigne1->hide();
-    m_presenteQcm->hide();
+    lblConsigne1->hide();
+    lblPresenteQcm->hide();
     if (etatGraphelo().niveau != kNiveauRevisions)
         AfficheConsignesLecture();
-    m_versTravail->show();
-    m_versTravail->raise();
+    cmdVersTravail->show();
+    cmdVersTravail->raise();
     return true;
 }
 
@@ -78,7 +78,7 @@ void Graphelo3::choisitPoliceTexte()
         b->setFont(police);
     for (QLineEdit *b : std::as_const(m_usages))
         b->setFont(police);
-    m_gabarit->setFont(police);
+    lblgabarit->setFont(police);
 }
 
 void Graphelo3::placeColonnes(QWidget *w, int rangee, double colonne, double largeur)
@@ -159,24 +159,24 @@ void Graphelo3::AfficheTexte()
 
 void Graphelo3::AfficheConsignesLecture()
 {
-    m_consigne1->setText(QStringLiteral("\nTu vas essayer de lire ce texte.\nA  la place  des points, il peut manquer une ou "
-                                        "plusieurs lettres.\nLes nombres entre crochets remplacent des mots affichés à droite."));
-    cadre::echelle::place(m_consigne1, 0, 5280, 5055, 1455);
-    cadre::echelle::ajustePoliceEtiquette(m_consigne1);
-    m_consigne1->show();
+    lblConsigne1->setText(QStringLiteral("\nTu vas essayer de lire ce texte.\nA  la place  des points, il peut manquer une ou "
+                                         "plusieurs lettres.\nLes nombres entre crochets remplacent des mots affichés à droite."));
+    cadre::echelle::place(lblConsigne1, 0, 5280, 5055, 1455);
+    cadre::echelle::ajustePoliceEtiquette(lblConsigne1);
+    lblConsigne1->show();
     const QStringList lignes = listeCrochets(m_texte, etatGraphelo().ensembles);
-    m_presenteQcm->setText(lignes.join(QLatin1Char('\n')));
+    lblPresenteQcm->setText(lignes.join(QLatin1Char('\n')));
     const int m = lignes.size();
-    cadre::echelle::place(m_presenteQcm, 5040, 6240 - 240 * m, 4455, 120 + 240 * m);
-    cadre::echelle::ajustePoliceEtiquette(m_presenteQcm);
-    m_presenteQcm->show();
+    cadre::echelle::place(lblPresenteQcm, 5040, 6240 - 240 * m, 4455, 120 + 240 * m);
+    cadre::echelle::ajustePoliceEtiquette(lblPresenteQcm);
+    lblPresenteQcm->show();
 }
 
 void Graphelo3::cmdVersTravail_Click()
 {
-    m_versTravail->hide();
-    m_consigne1->hide();
-    m_presenteQcm->hide();
+    cmdVersTravail->hide();
+    lblConsigne1->hide();
+    lblPresenteQcm->hide();
     const Ensembles &ensembles = etatGraphelo().ensembles;
     for (int i = 1; i <= m_texte.termes.size(); ++i) {
         const Terme &t = m_texte.termes.at(i - 1);
@@ -186,10 +186,10 @@ void Graphelo3::cmdVersTravail_Click()
         cadre::couleurs(b, kVertFonce, kJaune);
         b->show();
     }
-    m_consigne2->setText(QStringLiteral("Que manque-t-il à la place du ") + cadre::depuisCode1252(164)
-                         + QStringLiteral(" bleu ?\nClique 2 fois sur ton choix."));
-    cadre::echelle::ajustePoliceEtiquette(m_consigne2);
-    m_consigne2->show();
+    lblConsigne2->setText(QStringLiteral("Que manque-t-il à la place du ") + cadre::depuisCode1252(164)
+                          + QStringLiteral(" bleu ?\nClique 2 fois sur ton choix."));
+    cadre::echelle::ajustePoliceEtiquette(lblConsigne2);
+    lblConsigne2->show();
     AfficheScore();
     m_courant = 1;
     m_niveauAide = 0;
@@ -202,25 +202,25 @@ void Graphelo3::cmdVersTravail_Click()
 
 void Graphelo3::AfficheQcm()
 {
-    m_qcm->clear();
+    lstQcm->clear();
     const Terme &t = m_texte.termes.at(m_courant - 1);
     QLineEdit *b = m_termes.at(m_courant);
     b->setText(QString(cadre::depuisCode1252(164)));
     cadre::couleurs(b, cadre::couleurPalette(11), cadre::couleurPalette(1));
     const QStringList choix = etatGraphelo().ensembles.choix(t.ensemble);
     for (const QString &c : choix)
-        m_qcm->addItem(entreeQcm(c));
+        lstQcm->addItem(entreeQcm(c));
     // The list keeps its design place; a long list is raised so that it
     // ends above the "Écouter" button (6780).
     const int bas = 6780 - 60;
     const int hauteur = 240 * (int(choix.size()) + 1);
-    cadre::echelle::place(m_qcm, 840, qMin(4680, bas - hauteur), 2655, hauteur);
-    cadre::echelle::policeListe(m_qcm);
-    m_qcm->setCurrentRow(-1);
-    m_qcm->clearSelection();
-    m_qcm->show();
-    m_qcm->raise();
-    m_qcm->setFocus();
+    cadre::echelle::place(lstQcm, 840, qMin(4680, bas - hauteur), 2655, hauteur);
+    cadre::echelle::policeListe(lstQcm);
+    lstQcm->setCurrentRow(-1);
+    lstQcm->clearSelection();
+    lstQcm->show();
+    lstQcm->raise();
+    lstQcm->setFocus();
 }
 
 void Graphelo3::AnalyseChoix()
@@ -229,11 +229,11 @@ void Graphelo3::AnalyseChoix()
         return;
     EtatGraphelo &g = etatGraphelo();
     const Terme &t = m_texte.termes.at(m_courant - 1);
-    const QList<QListWidgetItem *> choisis = m_qcm->selectedItems();
-    const int index = choisis.isEmpty() ? -1 : m_qcm->row(choisis.first());
+    const QList<QListWidgetItem *> choisis = lstQcm->selectedItems();
+    const int index = choisis.isEmpty() ? -1 : lstQcm->row(choisis.first());
     const JugementChoix j = jugeChoix(t, g.ensembles.choix(t.ensemble), index, m_niveauAide);
     if (j.juste) {
-        m_consigne1->hide();
+        lblConsigne1->hide();
         QLineEdit *b = m_termes.at(m_courant);
         cadre::couleurs(b, cadre::couleurPalette(2), cadre::couleurPalette(15));
         b->setText(j.reponse);
@@ -245,16 +245,16 @@ void Graphelo3::AnalyseChoix()
             finChoix();
         return;
     }
-    cadre::echelle::place(m_consigne1, 3720, 4620, 5895, 1275);
+    cadre::echelle::place(lblConsigne1, 3720, 4620, 5895, 1275);
     if (j.aide) {
-        cadre::couleurs(m_consigne1, cadre::couleurPalette(j.aide == 1 ? 13 : 12), cadre::couleurPalette(15));
-        m_consigne1->setText(j.texteAide);
-        cadre::echelle::ajustePoliceEtiquette(m_consigne1);
-        m_consigne1->show();
-        m_consigne1->raise();
+        cadre::couleurs(lblConsigne1, cadre::couleurPalette(j.aide == 1 ? 13 : 12), cadre::couleurPalette(15));
+        lblConsigne1->setText(j.texteAide);
+        cadre::echelle::ajustePoliceEtiquette(lblConsigne1);
+        lblConsigne1->show();
+        lblConsigne1->raise();
         m_niveauAide = 1;
     } else {
-        m_consigne1->hide();
+        lblConsigne1->hide();
     }
     ++g.erreurs;
     if (t.ensemble >= 0 && t.ensemble < g.erreursCategorie.size())
@@ -265,9 +265,9 @@ void Graphelo3::AnalyseChoix()
 void Graphelo3::finChoix()
 {
     EtatGraphelo &g = etatGraphelo();
-    m_qcm->hide();
-    m_consigne2->hide();
-    cadre::echelle::place(m_versUsage, 2520, 4320, 4215, 1815);
+    lstQcm->hide();
+    lblConsigne2->hide();
+    cadre::echelle::place(fraVersUsage, 2520, 4320, 4215, 1815);
     if (g.niveau == kNiveauRevisions) {
         cadre::EtatCoquille &e = cadre::coquille::etat();
         if (bilanRevision(e.resultat, g.numeroTexte, g.erreursCategorie, g.donnees.revisionDeCategorie))
@@ -275,33 +275,33 @@ void Graphelo3::finChoix()
         finTexte();
         return;
     }
-    m_versUsage->show();
-    m_versUsage->raise();
+    fraVersUsage->show();
+    fraVersUsage->raise();
     m_courant = 0;
 }
 
 void Graphelo3::AfficheScore()
 {
     const EtatGraphelo &g = etatGraphelo();
-    m_score->setText(texteScore(g.erreurs, g.aides));
-    cadre::echelle::ajustePoliceEtiquette(m_score);
-    m_score->show();
+    lblScore->setText(texteScore(g.erreurs, g.aides));
+    cadre::echelle::ajustePoliceEtiquette(lblScore);
+    lblScore->show();
 }
 
 void Graphelo3::AfficheOuiNon(bool oui)
 {
-    cadre::echelle::place(m_ouiNon, 120, 5520, 2055, 1095);
+    cadre::echelle::place(lblOuiNon, 120, 5520, 2055, 1095);
     if (oui) {
-        cadre::couleurs(m_ouiNon, cadre::couleurPalette(13), QColor(0x00, 0x00, 0x00));
-        m_ouiNon->setText(QStringLiteral("OUI"));
+        cadre::couleurs(lblOuiNon, cadre::couleurPalette(13), QColor(0x00, 0x00, 0x00));
+        lblOuiNon->setText(QStringLiteral("OUI"));
     } else {
         cadre::plateforme::messages().bip();
-        cadre::couleurs(m_ouiNon, cadre::couleurPalette(12), QColor(0x00, 0x00, 0x00));
-        m_ouiNon->setText(QStringLiteral("NON"));
+        cadre::couleurs(lblOuiNon, cadre::couleurPalette(12), QColor(0x00, 0x00, 0x00));
+        lblOuiNon->setText(QStringLiteral("NON"));
     }
-    m_ouiNon->show();
-    m_ouiNon->raise();
-    QPointer<QLabel> garde(m_ouiNon);
+    lblOuiNon->show();
+    lblOuiNon->raise();
+    QPointer<QLabel> garde(lblOuiNon);
     cadre::attente(0.7);
     if (garde)
         garde->hide();

@@ -70,18 +70,18 @@ private:
     QList<QLabel *> m_lignes;        // lblAff(0..20)
     QList<QLineEdit *> m_termes;     // txtTerm(0..T)
     QList<QLineEdit *> m_usages;     // txtUsage(0..W-1)
-    QLabel *m_gabarit;
-    QPushButton *m_versTravail;
-    QLabel *m_consigne1;
-    QLabel *m_presenteQcm;
-    QLabel *m_consigne2;
-    QListWidget *m_qcm;
-    QLabel *m_score;
-    QLabel *m_ouiNon;
-    QGroupBox *m_versUsage;
-    QPushButton *m_uneLettre;
+    QLabel *lblgabarit;
+    QPushButton *cmdVersTravail;
+    QLabel *lblConsigne1;
+    QLabel *lblPresenteQcm;
+    QLabel *lblConsigne2;
+    QListWidget *lstQcm;
+    QLabel *lblScore;
+    QLabel *lblOuiNon;
+    QGroupBox *fraVersUsage;
+    QPushButton *cmdUneLettre;
 
-    QPushButton *m_ecouter;
+    QPushButton *cmdEcouter;
     LectureDictee m_dictee;
 
     QFont m_policeTexte;

@@ -65,101 +65,101 @@ void Graphelo3::construitRangees()
     m_termes.at(0)->setText(QStringLiteral(" "));
     m_usages.append(creeBoite(this, QStringLiteral("txtUsage_0"), 120, 4800, 615, QColor(0x00, 0xFF, 0xFF), QColor(0x00, 0x00, 0xFF)));
 
-    m_gabarit = etiquette(this, QStringLiteral("lblgabarit"), QString(), 240, 2040, 1575, kHauteurRangee);
-    m_gabarit->setWordWrap(false);
-    m_gabarit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    cadre::couleurs(m_gabarit, kVertFonce, QColor(0x00, 0xFF, 0xFF));
-    m_gabarit->hide();
+    lblgabarit = etiquette(this, QStringLiteral("lblgabarit"), QString(), 240, 2040, 1575, kHauteurRangee);
+    lblgabarit->setWordWrap(false);
+    lblgabarit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    cadre::couleurs(lblgabarit, kVertFonce, QColor(0x00, 0xFF, 0xFF));
+    lblgabarit->hide();
 }
 
 // The instructions, the choice list, the score and the OUI/NON label.
 void Graphelo3::construitConsignes()
 {
     using namespace cadre::controles;
-    m_versTravail = bouton(this, QStringLiteral("cmdVersTravail"), QStringLiteral("Quand tu voudras travailler, clique ici."),
-                           840, 4560, 3255, 735);
-    cadre::echelle::police(m_versTravail, QStringLiteral("MS Sans Serif"), 8.25);
-    cadre::couleurs(m_versTravail, QColor(0xC0, 0xC0, 0xC0), QColor(0x00, 0x00, 0x00));
-    m_versTravail->hide();
+    cmdVersTravail = bouton(this, QStringLiteral("cmdVersTravail"), QStringLiteral("Quand tu voudras travailler, clique ici."),
+                            840, 4560, 3255, 735);
+    cadre::echelle::police(cmdVersTravail, QStringLiteral("MS Sans Serif"), 8.25);
+    cadre::couleurs(cmdVersTravail, QColor(0xC0, 0xC0, 0xC0), QColor(0x00, 0x00, 0x00));
+    cmdVersTravail->hide();
 
-    m_consigne1 = etiquette(this, QStringLiteral("lblConsigne1"), QString(), 0, 5280, 5055, 1455);
-    bordure(m_consigne1);
-    m_consigne1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    cadre::couleurs(m_consigne1, QColor(0x00, 0xFF, 0xFF), QColor(0x00, 0x00, 0xFF));
-    cadre::echelle::police(m_consigne1, QStringLiteral("MS Sans Serif"), 8.25, true);
-    m_consigne1->hide();
+    lblConsigne1 = etiquette(this, QStringLiteral("lblConsigne1"), QString(), 0, 5280, 5055, 1455);
+    bordure(lblConsigne1);
+    lblConsigne1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    cadre::couleurs(lblConsigne1, QColor(0x00, 0xFF, 0xFF), QColor(0x00, 0x00, 0xFF));
+    cadre::echelle::police(lblConsigne1, QStringLiteral("MS Sans Serif"), 8.25, true);
+    lblConsigne1->hide();
 
-    m_presenteQcm = etiquette(this, QStringLiteral("lblPrésenteQcm"), QStringLiteral(" "), 5040, 6240, 4455, 135);
-    bordure(m_presenteQcm);
-    m_presenteQcm->setWordWrap(false);
-    cadre::couleurs(m_presenteQcm, QColor(0x00, 0xFF, 0xFF), QColor(0x00, 0x00, 0x00));
-    cadre::echelle::police(m_presenteQcm, QStringLiteral("MS Sans Serif"), 9.75);
-    m_presenteQcm->hide();
+    lblPresenteQcm = etiquette(this, QStringLiteral("lblPrésenteQcm"), QStringLiteral(" "), 5040, 6240, 4455, 135);
+    bordure(lblPresenteQcm);
+    lblPresenteQcm->setWordWrap(false);
+    cadre::couleurs(lblPresenteQcm, QColor(0x00, 0xFF, 0xFF), QColor(0x00, 0x00, 0x00));
+    cadre::echelle::police(lblPresenteQcm, QStringLiteral("MS Sans Serif"), 9.75);
+    lblPresenteQcm->hide();
 
-    m_consigne2 = etiquette(this, QStringLiteral("lblConsigne2"), QString(), 480, 4200, 3375, 495);
-    m_consigne2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    cadre::couleurs(m_consigne2, QColor(0x00, 0xFF, 0x00), QColor(0x00, 0x00, 0x00));
-    cadre::echelle::police(m_consigne2, QStringLiteral("MS Sans Serif"), 8.25);
-    m_consigne2->hide();
+    lblConsigne2 = etiquette(this, QStringLiteral("lblConsigne2"), QString(), 480, 4200, 3375, 495);
+    lblConsigne2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    cadre::couleurs(lblConsigne2, QColor(0x00, 0xFF, 0x00), QColor(0x00, 0x00, 0x00));
+    cadre::echelle::police(lblConsigne2, QStringLiteral("MS Sans Serif"), 8.25);
+    lblConsigne2->hide();
 
-    m_qcm = liste(this, QStringLiteral("lstQcm"), 840, 4680, 2655, 300);
-    m_qcm->setAccessibleName(QStringLiteral("Choix du mot qui convient"));
-    cadre::couleurs(m_qcm, QColor(0xFF, 0xFF, 0xFF), QColor(0x00, 0x00, 0x00));
-    cadre::echelle::police(m_qcm, QStringLiteral("Courier New"), 9.75);
-    m_qcm->hide();
-    m_qcm->installEventFilter(this);
-    connect(m_qcm, &QListWidget::itemDoubleClicked, this, [this]() { AnalyseChoix(); });
+    lstQcm = liste(this, QStringLiteral("lstQcm"), 840, 4680, 2655, 300);
+    lstQcm->setAccessibleName(QStringLiteral("Choix du mot qui convient"));
+    cadre::couleurs(lstQcm, QColor(0xFF, 0xFF, 0xFF), QColor(0x00, 0x00, 0x00));
+    cadre::echelle::police(lstQcm, QStringLiteral("Courier New"), 9.75);
+    lstQcm->hide();
+    lstQcm->installEventFilter(this);
+    connect(lstQcm, &QListWidget::itemDoubleClicked, this, [this]() { AnalyseChoix(); });
 
-    m_score = etiquette(this, QStringLiteral("lblScore"), QString(), 5040, 6360, 4575, 375);
-    m_score->setAlignment(Qt::AlignCenter);
-    cadre::couleurs(m_score, QColor(0x00, 0x00, 0xFF), QColor(0xFF, 0xFF, 0xFF));
-    cadre::echelle::police(m_score, QStringLiteral("MS Sans Serif"), 13.5, true);
-    m_score->hide();
+    lblScore = etiquette(this, QStringLiteral("lblScore"), QString(), 5040, 6360, 4575, 375);
+    lblScore->setAlignment(Qt::AlignCenter);
+    cadre::couleurs(lblScore, QColor(0x00, 0x00, 0xFF), QColor(0xFF, 0xFF, 0xFF));
+    cadre::echelle::police(lblScore, QStringLiteral("MS Sans Serif"), 13.5, true);
+    lblScore->hide();
 
-    m_ouiNon = etiquette(this, QStringLiteral("lblOuiNon"), QStringLiteral(" "), 120, 360, 2055, 1095);
-    m_ouiNon->setAlignment(Qt::AlignCenter);
-    cadre::couleurs(m_ouiNon, QColor(0xC0, 0xC0, 0xC0), QColor(0x00, 0x00, 0x00));
-    cadre::echelle::police(m_ouiNon, QStringLiteral("Courier New"), 48, true);
-    m_ouiNon->hide();
+    lblOuiNon = etiquette(this, QStringLiteral("lblOuiNon"), QStringLiteral(" "), 120, 360, 2055, 1095);
+    lblOuiNon->setAlignment(Qt::AlignCenter);
+    cadre::couleurs(lblOuiNon, QColor(0xC0, 0xC0, 0xC0), QColor(0x00, 0x00, 0x00));
+    cadre::echelle::police(lblOuiNon, QStringLiteral("Courier New"), 48, true);
+    lblOuiNon->hide();
 }
 
 // The frame that leads to phase 3, the aid button and the read-aloud one.
 void Graphelo3::construitBoutons()
 {
     using namespace cadre::controles;
-    m_versUsage = cadre::controles::cadre(this, QStringLiteral("fraVersUsage"), QString(), 5280, 4080, 4215, 1815);
-    cadre::couleurs(m_versUsage, kJaune, QColor(0x00, 0x00, 0x00));
-    cadre::echelle::police(m_versUsage, QStringLiteral("MS Sans Serif"), 9.75);
-    auto *versUsage = etiquette(m_versUsage, QStringLiteral("lblVersUsage"),
+    fraVersUsage = cadre::controles::cadre(this, QStringLiteral("fraVersUsage"), QString(), 5280, 4080, 4215, 1815);
+    cadre::couleurs(fraVersUsage, kJaune, QColor(0x00, 0x00, 0x00));
+    cadre::echelle::police(fraVersUsage, QStringLiteral("MS Sans Serif"), 9.75);
+    auto *versUsage = etiquette(fraVersUsage, QStringLiteral("lblVersUsage"),
                                 QStringLiteral("Relis bien ce texte. Je vais effacer certains mots que tu devras retrouver."),
                                 120, 240, 3975, 615);
     bordure(versUsage);
     versUsage->setAlignment(Qt::AlignCenter);
     cadre::couleurs(versUsage, QColor(0x00, 0xFF, 0xFF), QColor(0x00, 0x00, 0x00));
     cadre::echelle::police(versUsage, QStringLiteral("MS Sans Serif"), 9.75);
-    auto *cmdVersUsage = bouton(m_versUsage, QStringLiteral("cmdVersUsage"), QStringLiteral("Clique ici pour continuer"),
+    auto *cmdVersUsage = bouton(fraVersUsage, QStringLiteral("cmdVersUsage"), QStringLiteral("Clique ici pour continuer"),
                                 720, 960, 2775, 615);
     cadre::echelle::police(cmdVersUsage, QStringLiteral("MS Sans Serif"), 9.75);
     cadre::couleurs(cmdVersUsage, QColor(0xC0, 0xC0, 0xC0), QColor(0x00, 0x00, 0x00));
-    m_versUsage->hide();
+    fraVersUsage->hide();
 
-    m_uneLettre = bouton(this, QStringLiteral("cmdUneLettre"), QStringLiteral("Pour avoir une lettre,clique ici."),
-                         2760, 5880, 4215, 375);
-    cadre::echelle::police(m_uneLettre, QStringLiteral("MS Sans Serif"), 9.75, true);
-    cadre::couleurs(m_uneLettre, QColor(0xC0, 0xC0, 0xC0), QColor(0x00, 0x00, 0x00));
+    cmdUneLettre = bouton(this, QStringLiteral("cmdUneLettre"), QStringLiteral("Pour avoir une lettre,clique ici."),
+                          2760, 5880, 4215, 375);
+    cadre::echelle::police(cmdUneLettre, QStringLiteral("MS Sans Serif"), 9.75, true);
+    cadre::couleurs(cmdUneLettre, QColor(0xC0, 0xC0, 0xC0), QColor(0x00, 0x00, 0x00));
     // The aid button never takes the focus from the word being typed.
-    m_uneLettre->setFocusPolicy(Qt::NoFocus);
-    m_uneLettre->hide();
+    cmdUneLettre->setFocusPolicy(Qt::NoFocus);
+    cmdUneLettre->hide();
 
     // Read aloud: each sentence in turn, then the whole text (key F2).
-    m_ecouter = cadre::voix::boutonEcouter(this, QStringLiteral("graphelo"), QStringLiteral("cmdEcouter"), 0, 6780,
-                                           1575, 375, [this]() { return m_dictee.suivante(); }, Qt::Key_F2);
-    cadre::echelle::police(m_ecouter, QStringLiteral("MS Sans Serif"), 9.75, true);
-    cadre::couleurs(m_ecouter, QColor(0xC0, 0xC0, 0xC0), QColor(0x00, 0x00, 0x00));
-    m_ecouter->setFocusPolicy(Qt::NoFocus);
+    cmdEcouter = cadre::voix::boutonEcouter(this, QStringLiteral("graphelo"), QStringLiteral("cmdEcouter"), 0, 6780,
+                                            1575, 375, [this]() { return m_dictee.suivante(); }, Qt::Key_F2);
+    cadre::echelle::police(cmdEcouter, QStringLiteral("MS Sans Serif"), 9.75, true);
+    cadre::couleurs(cmdEcouter, QColor(0xC0, 0xC0, 0xC0), QColor(0x00, 0x00, 0x00));
+    cmdEcouter->setFocusPolicy(Qt::NoFocus);
 
-    connect(m_versTravail, &QPushButton::clicked, this, &Graphelo3::cmdVersTravail_Click);
+    connect(cmdVersTravail, &QPushButton::clicked, this, &Graphelo3::cmdVersTravail_Click);
     connect(cmdVersUsage, &QPushButton::clicked, this, &Graphelo3::cmdVersUsage_Click);
-    connect(m_uneLettre, &QPushButton::clicked, this, &Graphelo3::cmdUneLettre_Click);
+    connect(cmdUneLettre, &QPushButton::clicked, this, &Graphelo3::cmdUneLettre_Click);
 }
 }

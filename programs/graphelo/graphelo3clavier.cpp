@@ -11,7 +11,7 @@ namespace graphelo {
 
 bool Graphelo3::eventFilter(QObject *o, QEvent *e)
 {
-    if (o == m_qcm && e->type() == QEvent::KeyPress) {
+    if (o == lstQcm && e->type() == QEvent::KeyPress) {
         auto *k = static_cast<QKeyEvent *>(e);
         if (cadre::estEntree(k->key())) {
             AnalyseChoix();

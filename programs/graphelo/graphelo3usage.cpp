@@ -29,7 +29,7 @@ const QColor kJaune(0xFF, 0xFF, 0x00);
 void Graphelo3::cmdVersUsage_Click()
 {
     EtatGraphelo &g = etatGraphelo();
-    m_versUsage->hide();
+    fraVersUsage->hide();
     cadre::EtatCoquille &e = cadre::coquille::etat();
     bilanTexte(e.resultat, g.numeroTexte, niveauDe(g.niveau).bit, m_texte.termes, g.erreursCategorie);
     stockeResultat();
@@ -57,14 +57,14 @@ void Graphelo3::cmdVersUsage_Click()
         b->show();
         b->raise();
     }
-    m_consigne1->setText(QStringLiteral("\n Ecris le mot qui manque dans le cadre jaune et tape sur ENTREE."));
-    cadre::echelle::place(m_consigne1, 2160, 4320, 5055, cadre::echelle::placeDesign(m_consigne1).height());
-    cadre::echelle::ajustePoliceEtiquette(m_consigne1);
-    cadre::couleurs(m_consigne1, cadre::couleurPalette(11), cadre::couleurPalette(1));
-    m_consigne1->show();
-    cadre::echelle::place(m_uneLettre, 2250, 5010, 4875, 375);
-    m_uneLettre->show();
-    m_uneLettre->raise();
+    lblConsigne1->setText(QStringLiteral("\n Ecris le mot qui manque dans le cadre jaune et tape sur ENTREE."));
+    cadre::echelle::place(lblConsigne1, 2160, 4320, 5055, cadre::echelle::placeDesign(lblConsigne1).height());
+    cadre::echelle::ajustePoliceEtiquette(lblConsigne1);
+    cadre::couleurs(lblConsigne1, cadre::couleurPalette(11), cadre::couleurPalette(1));
+    lblConsigne1->show();
+    cadre::echelle::place(cmdUneLettre, 2250, 5010, 4875, 375);
+    cmdUneLettre->show();
+    cmdUneLettre->raise();
     m_phaseUsage = true;
     m_courant = 0;
     if (m_texte.mots.isEmpty()) {
@@ -85,12 +85,12 @@ void Graphelo3::PrepareMot()
     if (niveau <= 1) {
         QRect r = b->geometry();
         r.moveTop(r.top() + cadre::echelle::enPixels(200, cadre::echelle::facteurs().vertical));
-        m_gabarit->setGeometry(r);
-        m_gabarit->setText(QString(m.mot.size(), QLatin1Char('*')));
-        m_gabarit->show();
-        m_gabarit->raise();
+        lblgabarit->setGeometry(r);
+        lblgabarit->setText(QString(m.mot.size(), QLatin1Char('*')));
+        lblgabarit->show();
+        lblgabarit->raise();
     } else {
-        m_gabarit->hide();
+        lblgabarit->hide();
     }
     cadre::couleurs(b, cadre::couleurPalette(14), QColor(0x00, 0x00, 0xFF));
     b->raise();

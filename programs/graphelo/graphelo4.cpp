@@ -25,17 +25,17 @@ Graphelo4::Graphelo4(QWidget *parent) : QWidget(parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     cadre::coquille::fondDePage(this);
 
-    m_resume = etiquette(this, QStringLiteral("lblRésult"), QString(), 960, 240, 7575, 1935);
-    bordure(m_resume);
-    m_resume->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    cadre::couleurs(m_resume, QColor(0x80, 0xFF, 0xFF), QColor(0x00, 0x00, 0x00));
-    cadre::echelle::police(m_resume, QStringLiteral("MS Sans Serif"), 9.75, true);
+    lblResult = etiquette(this, QStringLiteral("lblRésult"), QString(), 960, 240, 7575, 1935);
+    bordure(lblResult);
+    lblResult->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    cadre::couleurs(lblResult, QColor(0x80, 0xFF, 0xFF), QColor(0x00, 0x00, 0x00));
+    cadre::echelle::police(lblResult, QStringLiteral("MS Sans Serif"), 9.75, true);
 
-    m_detailBouton = bouton(this, QStringLiteral("cmdRésultDétail"), QStringLiteral("Résultats détaillés"), 0, 5640, 1695, 855);
-    m_retour = bouton(this, QStringLiteral("cmdRetour"), QStringLiteral("Retour"), 7680, 5760, 1695, 735);
-    for (QPushButton *b : {m_detailBouton, m_retour})
+    cmdResultDetail = bouton(this, QStringLiteral("cmdRésultDétail"), QStringLiteral("Résultats détaillés"), 0, 5640, 1695, 855);
+    cmdRetour = bouton(this, QStringLiteral("cmdRetour"), QStringLiteral("Retour"), 7680, 5760, 1695, 735);
+    for (QPushButton *b : {cmdResultDetail, cmdRetour})
         cadre::couleurs(b, QColor(0xC0, 0xC0, 0xC0), QColor(0x00, 0x00, 0x00));
-    m_retour->hide();
+    cmdRetour->hide();
 
     m_finTravail = new cadre::CadreFinTravail(this, {QRect(2640, 2520, 4335, 1575), QRect(120, 360, 1215, 375),
                                                      QRect(1440, 360, 2775, 360), QRect(720, 960, 2895, 375)});
@@ -47,8 +47,8 @@ Graphelo4::Graphelo4(QWidget *parent) : QWidget(parent)
         ouvrePage(PageAccueil);
     });
 
-    connect(m_detailBouton, &QPushButton::clicked, this, &Graphelo4::AfficheDetail);
-    connect(m_retour, &QPushButton::clicked, this, &Graphelo4::cmdRetour_Click);
+    connect(cmdResultDetail, &QPushButton::clicked, this, &Graphelo4::AfficheDetail);
+    connect(cmdRetour, &QPushButton::clicked, this, &Graphelo4::cmdRetour_Click);
 }
 
 void Graphelo4::chargement()
@@ -57,16 +57,16 @@ void Graphelo4::chargement()
     const EtatGraphelo &g = etatGraphelo();
     QString r = resume(g.erreurs, g.aides);
     r.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    m_resume->setText(r);
+    lblResult->setText(r);
 }
 
 void Graphelo4::AfficheDetail()
 {
     EtatGraphelo &g = etatGraphelo();
-    m_detailBouton->hide();
+    cmdResultDetail->hide();
     m_finTravail->hide();
-    m_resume->hide();
-    m_retour->show();
+    lblResult->hide();
+    cmdRetour->show();
     m_detail.clear();
     const QString &r = cadre::coquille::etat().resultat;
     // From now on the counts are the pupil's counters, this text included.
@@ -88,10 +88,10 @@ void Graphelo4::AfficheDetail()
 
 void Graphelo4::cmdRetour_Click()
 {
-    m_detailBouton->show();
+    cmdResultDetail->show();
     m_finTravail->show();
-    m_resume->show();
-    m_retour->hide();
+    lblResult->show();
+    cmdRetour->hide();
     m_detail.clear();
     update();
 }

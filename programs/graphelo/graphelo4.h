@@ -38,9 +38,9 @@ protected:
     void paintEvent(QPaintEvent *e) override;
 
 private:
-    QLabel *m_resume;
-    QPushButton *m_detailBouton;
-    QPushButton *m_retour;
+    QLabel *lblResult;
+    QPushButton *cmdResultDetail;
+    QPushButton *cmdRetour;
     cadre::CadreFinTravail *m_finTravail;
     QList<Inscription> m_detail;
 };

@@ -127,32 +127,31 @@ LectureTexte litTexte(const QString &fichier, const QString &cle)
     return litTexteValeurs(lu.valeurs, cle);
 }
 
-LectureTexte litTexteValeurs(const QStringList &valeurs, const QString &cle)
+namespace {
+
+// Position of the value after the text's key, or -1. An empty key would
+// match an empty aid of some text.
+int debutDuTexte(const QStringList &valeurs, const QString &cle)
 {
-    LectureTexte l;
+    for (int i = 0; i < valeurs.size() && !cle.isEmpty(); ++i)
+        if (estCle(valeurs.at(i), cle))
+            return i + 1;
+    return -1;
+}
+
+// Each part of a text below reads its values from the cursor into l.texte
+// and returns false, with l telling why, when the reading stops there.
+
+// The number of lines (with the heading lines in its hundreds), the line
+// spacing, then the lines, padded to the full width.
+bool litLignesDuTexte(Curseur &c, LectureTexte &l)
+{
     Texte &t = l.texte;
-    t.cle = cle;
-
-    int debut = -1;
-    // An empty key would match an empty aid of some text.
-    for (int i = 0; i < valeurs.size() && !cle.isEmpty(); ++i) {
-        if (estCle(valeurs.at(i), cle)) {
-            debut = i + 1;
-            break;
-        }
-    }
-    if (debut < 0) {
-        l.etat = EtatLecture::CleIntrouvable;
-        l.message = QStringLiteral("Le texte « %1 » ne se trouve pas dans le fichier.").arg(cle);
-        return l;
-    }
-    Curseur c(valeurs, debut);
-
     int lignes = 0;
     int interligne = 0;
     if (!c.entier(lignes, QStringLiteral("nombre de lignes")) || !c.entier(interligne, QStringLiteral("interligne"))) {
         arret(l, c);
-        return l;
+        return false;
     }
     if (lignes > 20) {
         t.entete = lignes / 100;
@@ -162,27 +161,31 @@ LectureTexte litTexteValeurs(const QStringList &valeurs, const QString &cle)
     t.interligne = interligne;
     if (lignes < 1 || interligne < 1 || lignes * interligne > kMaxRangees) {
         l.etat = EtatLecture::HorsLimites;
-        l.message = nomTexte(cle)
+        l.message = nomTexte(t.cle)
             + QStringLiteral("%1 lignes à l'interligne %2 : le texte doit tenir sur %3 rangées.")
                   .arg(lignes)
                   .arg(interligne)
                   .arg(kMaxRangees);
-        return l;
+        return false;
     }
     for (int k = 0; k < lignes; ++k) {
         QString ligne;
         if (!c.texteConverti(ligne)) {
             arret(l, c);
-            return l;
+            return false;
         }
         if (ligne.size() < kLargeurLigne)
             ligne += QString(kLargeurLigne - ligne.size(), QLatin1Char(' '));
         t.lignesTexte.append(ligne);
     }
+    return true;
+}
 
+bool litTermes(Curseur &c, LectureTexte &l)
+{
     int nTermes = 0;
     if (!compte(c, l, nTermes, kMaxTermes, QStringLiteral("termes")))
-        return l;
+        return false;
     for (int k = 0; k < nTermes; ++k) {
         Terme m;
         if (!c.entier(m.ensemble, QStringLiteral("ensemble du terme"))
@@ -192,47 +195,60 @@ LectureTexte litTexteValeurs(const QStringList &valeurs, const QString &cle)
             || !c.entier(m.largeur, QStringLiteral("largeur du terme")) || !c.texteConverti(m.aide1)
             || !c.texteConverti(m.aide2)) {
             arret(l, c);
-            return l;
+            return false;
         }
-        t.termes.append(m);
+        l.texte.termes.append(m);
     }
+    return true;
+}
 
+bool litEnsemblesDefinis(Curseur &c, LectureTexte &l)
+{
     int nEnsembles = 0;
     if (!compte(c, l, nEnsembles, kMaxEnsemblesTexte, QStringLiteral("ensembles de choix définis par le texte")))
-        return l;
+        return false;
     for (int k = 0; k < nEnsembles; ++k) {
         int n = 0;
         if (!compte(c, l, n, kMaxChoix, QStringLiteral("choix dans l'ensemble %1").arg(kEnsemblesCommuns + k + 1)))
-            return l;
+            return false;
         QStringList choix;
         for (int j = 0; j < n; ++j) {
             QString v;
             if (!c.texteConverti(v)) {
                 arret(l, c);
-                return l;
+                return false;
             }
             choix.append(v);
         }
-        t.ensemblesDefinis.append(choix);
+        l.texte.ensemblesDefinis.append(choix);
     }
+    return true;
+}
 
+bool litMajuscules(Curseur &c, LectureTexte &l)
+{
+    Texte &t = l.texte;
     int nMajuscules = 0;
     if (!compte(c, l, nMajuscules, kMaxMajuscules, QStringLiteral("termes à majuscule")))
-        return l;
+        return false;
     for (int k = 0; k < nMajuscules; ++k) {
         int p = 0;
         if (!c.entier(p, QStringLiteral("numéro de terme à majuscule"))) {
             arret(l, c);
-            return l;
+            return false;
         }
         t.majuscules.append(p);
         if (p >= 1 && p <= t.termes.size())
             t.termes[p - 1].majuscule = true;
     }
+    return true;
+}
 
+bool litMotsARecrire(Curseur &c, LectureTexte &l)
+{
     int nMots = 0;
     if (!compte(c, l, nMots, kMaxMotsUsage, QStringLiteral("mots à réécrire")))
-        return l;
+        return false;
     for (int k = 0; k < nMots; ++k) {
         MotUsage w;
         int drapeau = 0;
@@ -240,13 +256,30 @@ LectureTexte litTexteValeurs(const QStringList &valeurs, const QString &cle)
             || !c.entier(w.rangee, QStringLiteral("rangée du mot"))
             || !c.entier(drapeau, QStringLiteral("majuscule du mot"))) {
             arret(l, c);
-            return l;
+            return false;
         }
         w.majuscule = drapeau == 1;
-        t.mots.append(w);
+        l.texte.mots.append(w);
     }
+    return true;
+}
+} // namespace
 
-    const QStringList defauts = defautsTexte(t);
+LectureTexte litTexteValeurs(const QStringList &valeurs, const QString &cle)
+{
+    LectureTexte l;
+    l.texte.cle = cle;
+    const int debut = debutDuTexte(valeurs, cle);
+    if (debut < 0) {
+        l.etat = EtatLecture::CleIntrouvable;
+        l.message = QStringLiteral("Le texte « %1 » ne se trouve pas dans le fichier.").arg(cle);
+        return l;
+    }
+    Curseur c(valeurs, debut);
+    if (!litLignesDuTexte(c, l) || !litTermes(c, l) || !litEnsemblesDefinis(c, l) || !litMajuscules(c, l)
+        || !litMotsARecrire(c, l))
+        return l;
+    const QStringList defauts = defautsTexte(l.texte);
     if (!defauts.isEmpty()) {
         l.etat = EtatLecture::HorsLimites;
         l.message = defauts.join(QLatin1Char('\n'));

@@ -6,6 +6,7 @@
 #include "lecteurs.h"
 #include "echelle.h"
 #include "etatlexo.h"
+#include "imagetitre.h"
 #include "plateforme.h"
 #include "progression.h"
 #include "texte.h"
@@ -29,13 +30,11 @@ using cadre::lignesCRLF;
 // Title picture that the go button zooms: the program's name.
 QPixmap imageTitre()
 {
-    QPixmap p(243, 123);
-    p.fill(QColor(0x00, 0x00, 0x80));
-    QPainter peintre(&p);
-    peintre.setPen(QColor(0xFF, 0xFF, 0x00));
-    peintre.setFont(cadre::fontDesign(QStringLiteral("Times New Roman"), 48, true));
-    peintre.drawText(p.rect(), Qt::AlignCenter, QStringLiteral("LEXO"));
-    return p;
+    // 243 x 123 design pixels: the name in yellow, bold Times New Roman of
+    // 48 points (64 pixels), on navy blue.
+    return cadre::dessin::imageTitre(QSize(243, 123), QColor(0x00, 0x00, 0x80), {}, QStringLiteral("LEXO"),
+                                     QColor(0xFF, 0xFF, 0x00), 64, QRectF(0, 0, 243, 123), 243,
+                                     QStringLiteral("Times New Roman"));
 }
 } // namespace
 
@@ -161,18 +160,18 @@ Lexo1::Lexo1(QWidget *parent) : cadre::PageAccueil(parent)
     sousTitre->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_titre << sousTitre;
 
-    m_consigne = etiquette(client(), QStringLiteral("lblChoixThème"),
-                           QStringLiteral("Clique 2 fois sur le thème que tu veux faire."), 240, 240, 3135, 375);
-    cadre::echelle::police(m_consigne, QStringLiteral("MS Sans Serif"), 8.25, true);
-    m_liste = liste(client(), QStringLiteral("lstChoixThème"), 240, 600, 3135, 4155);
-    m_liste->setAccessibleName(QStringLiteral("Liste des thèmes"));
-    cadre::echelle::police(m_liste, QStringLiteral("Courier New"), 7.5, true);
-    m_liste->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    connect(m_liste, &QListWidget::itemDoubleClicked, this, &Lexo1::lstChoixTheme_DblClick);
+    lblChoixTheme = etiquette(client(), QStringLiteral("lblChoixThème"),
+                              QStringLiteral("Clique 2 fois sur le thème que tu veux faire."), 240, 240, 3135, 375);
+    cadre::echelle::police(lblChoixTheme, QStringLiteral("MS Sans Serif"), 8.25, true);
+    lstChoixTheme = liste(client(), QStringLiteral("lstChoixThème"), 240, 600, 3135, 4155);
+    lstChoixTheme->setAccessibleName(QStringLiteral("Liste des thèmes"));
+    cadre::echelle::police(lstChoixTheme, QStringLiteral("Courier New"), 7.5, true);
+    lstChoixTheme->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    connect(lstChoixTheme, &QListWidget::itemDoubleClicked, this, &Lexo1::lstChoixTheme_DblClick);
     // Enter on the list chooses the theme, before the page's own Enter.
-    m_liste->installEventFilter(this);
-    m_retour = bouton(client(), QStringLiteral("cmdRetour"), QStringLiteral("Retour"), 960, 4800, 1455, 615);
-    connect(m_retour, &QPushButton::clicked, this, &Lexo1::cmdRetour_Click);
+    lstChoixTheme->installEventFilter(this);
+    cmdRetour = bouton(client(), QStringLiteral("cmdRetour"), QStringLiteral("Retour"), 960, 4800, 1455, 615);
+    connect(cmdRetour, &QPushButton::clicked, this, &Lexo1::cmdRetour_Click);
     auto *score = etiquette(client(), QStringLiteral("lblScore"), QString(), 8520, 5520, 735, 255);
     score->hide();
 
@@ -186,15 +185,15 @@ void Lexo1::montreListe(bool liste)
 {
     for (QWidget *w : m_titre)
         w->setVisible(!liste);
-    m_liste->setVisible(liste);
-    m_consigne->setVisible(liste);
-    m_retour->setVisible(liste);
+    lstChoixTheme->setVisible(liste);
+    lblChoixTheme->setVisible(liste);
+    cmdRetour->setVisible(liste);
     cmdVersTravail()->setVisible(!liste);
     // The title zoom stays drawn over the title, not over the list.
     if (auto *calque = client()->findChild<QWidget *>(QStringLiteral("calqueDessin")))
         calque->setVisible(!liste);
     if (liste)
-        m_liste->setFocus();
+        lstChoixTheme->setFocus();
 }
 
 bool Lexo1::apresResultat()
@@ -202,15 +201,15 @@ bool Lexo1::apresResultat()
     litProgresMaitre();
     const cadre::DefautFichier defaut = remplitListe();
     if (!defaut.ok()) {
-        const int lus = m_liste->count();
+        const int lus = lstChoixTheme->count();
         cadre::montreFichierAbime(kFichierTitres, cadre::coquille::parametres().nomProgramme, defaut,
                                   lus == 0    ? QStringLiteral("Aucun thème ne peut être proposé.")
                                   : lus == 1  ? QStringLiteral("Seul le premier thème est proposé.")
                                               : QStringLiteral("Seuls les %1 premiers thèmes sont proposés.").arg(lus));
     }
     const int dernier = dernierThemeChoisi();
-    if (dernier > 0 && dernier <= m_liste->count())
-        m_liste->setCurrentRow(dernier - 1);
+    if (dernier > 0 && dernier <= lstChoixTheme->count())
+        lstChoixTheme->setCurrentRow(dernier - 1);
     montreListe(true);
     return false;
 }
@@ -219,26 +218,26 @@ cadre::DefautFichier Lexo1::remplitListe()
 {
     const LectureTitres lu = litTitres();
     m_themes = lu.themes;
-    const int courant = m_liste->currentRow();
-    m_liste->clear();
+    const int courant = lstChoixTheme->currentRow();
+    lstChoixTheme->clear();
     const QString resultat = cadre::coquille::etat().resultat;
     for (int i = 0; i < m_themes.size(); ++i)
-        m_liste->addItem(libelleStatut(lettreTheme(resultat, i)) + m_themes.at(i).titre);
+        lstChoixTheme->addItem(libelleStatut(lettreTheme(resultat, i)) + m_themes.at(i).titre);
     // The teacher's themes follow the shipped ones.
     maitre::Liste lm;
     maitre::litListe(lm);
     m_maitre = lm.themes;
     for (const maitre::ThemeMaitre &t : m_maitre)
-        m_liste->addItem(libelleStatut(maitre::lettre(etatLexo().progresMaitre, t.numero)) + t.titre);
-    if (courant >= 0 && courant < m_liste->count())
-        m_liste->setCurrentRow(courant);
+        lstChoixTheme->addItem(libelleStatut(maitre::lettre(etatLexo().progresMaitre, t.numero)) + t.titre);
+    if (courant >= 0 && courant < lstChoixTheme->count())
+        lstChoixTheme->setCurrentRow(courant);
     return lu.defaut;
 }
 
 void Lexo1::lstChoixTheme_DblClick(QListWidgetItem *item)
 {
     if (item)
-        choisitTheme(m_liste->row(item));
+        choisitTheme(lstChoixTheme->row(item));
 }
 
 void Lexo1::choisitTheme(int index)
@@ -277,12 +276,12 @@ void Lexo1::cmdRetour_Click() { montreListe(false); }
 
 bool Lexo1::eventFilter(QObject *o, QEvent *e)
 {
-    if (o == m_liste && (e->type() == QEvent::ShortcutOverride || e->type() == QEvent::KeyPress)) {
+    if (o == lstChoixTheme && (e->type() == QEvent::ShortcutOverride || e->type() == QEvent::KeyPress)) {
         const int touche = static_cast<QKeyEvent *>(e)->key();
         if (cadre::estEntree(touche)) {
             e->accept();
             if (e->type() == QEvent::KeyPress)
-                choisitTheme(m_liste->currentRow());
+                choisitTheme(lstChoixTheme->currentRow());
             return true;
         }
     }

@@ -47,9 +47,9 @@ private:
     void montreListe(bool liste);
     QList<TitreTheme> m_themes;
     QList<maitre::ThemeMaitre> m_maitre; // the teacher's themes, listed after m_themes
-    QListWidget *m_liste = nullptr;
-    QLabel *m_consigne = nullptr;
-    QPushButton *m_retour = nullptr;
+    QListWidget *lstChoixTheme = nullptr;
+    QLabel *lblChoixTheme = nullptr;
+    QPushButton *cmdRetour = nullptr;
     QList<QWidget *> m_titre;
 };
 }

@@ -54,29 +54,30 @@ Lexo2::Lexo2()
     cadre::echelle::police(titre, QStringLiteral("MS Sans Serif"), 12, true);
     cadre::couleurs(titre, QColor(), QColor(0x80, 0x00, 0x00));
 
-    m_suite1 = bouton(this, QStringLiteral("cmdSuite1"), QStringLiteral("Clique ici pour continuer."), 3720, 2760, 2055, 735);
-    connect(m_suite1, &QPushButton::clicked, this, &Lexo2::cmdSuite1_Click);
+    cmdSuite1 = bouton(this, QStringLiteral("cmdSuite1"), QStringLiteral("Clique ici pour continuer."), 3720, 2760, 2055, 735);
+    connect(cmdSuite1, &QPushButton::clicked, this, &Lexo2::cmdSuite1_Click);
 
-    m_question = etiquette(this, QStringLiteral("lblQuestion"), QString(), 0, 3600, 7095, 495);
-    cadre::echelle::police(m_question, QStringLiteral("MS Sans Serif"), 9.75, true);
-    m_qcm = liste(this, QStringLiteral("lstQcm1"), 0, 4080, 5775, 300);
-    m_qcm->setAccessibleName(QStringLiteral("Choix de la réponse"));
-    cadre::echelle::police(m_qcm, QStringLiteral("MS Sans Serif"), 8.25, true);
-    connect(m_qcm, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { lstQcm1_Click(m_qcm->row(item)); });
-    repondAuClavier(m_qcm, [this](QListWidgetItem *item) { lstQcm1_Click(m_qcm->row(item)); });
+    lblQuestion = etiquette(this, QStringLiteral("lblQuestion"), QString(), 0, 3600, 7095, 495);
+    cadre::echelle::police(lblQuestion, QStringLiteral("MS Sans Serif"), 9.75, true);
+    lstQcm1 = liste(this, QStringLiteral("lstQcm1"), 0, 4080, 5775, 300);
+    lstQcm1->setAccessibleName(QStringLiteral("Choix de la réponse"));
+    cadre::echelle::police(lstQcm1, QStringLiteral("MS Sans Serif"), 8.25, true);
+    connect(lstQcm1, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem *item) { lstQcm1_Click(lstQcm1->row(item)); });
+    repondAuClavier(lstQcm1, [this](QListWidgetItem *item) { lstQcm1_Click(lstQcm1->row(item)); });
 
-    m_presente = etiquette(this, QStringLiteral("lblPrésentePh"), QString(), 0, 4320, 9615, 1215);
-    m_presente->setTextFormat(Qt::RichText);
-    cadre::echelle::police(m_presente, QStringLiteral("MS Sans Serif"), 12, true);
-    connect(m_presente, &QLabel::linkActivated, this, [this](const QString &lien) { Explication(lien.toInt()); });
+    lblPresentePh = etiquette(this, QStringLiteral("lblPrésentePh"), QString(), 0, 4320, 9615, 1215);
+    lblPresentePh->setTextFormat(Qt::RichText);
+    cadre::echelle::police(lblPresentePh, QStringLiteral("MS Sans Serif"), 12, true);
+    connect(lblPresentePh, &QLabel::linkActivated, this, [this](const QString &lien) { Explication(lien.toInt()); });
 
-    m_explic = etiquette(this, QStringLiteral("txtExplic_0"), QString(), 0, 5520, 8040, 600);
-    m_explic->setFrameShape(QFrame::Box);
-    cadre::couleurs(m_explic, QColor(0xFF, 0xFF, 0xC0), QColor(0x00, 0x00, 0x00));
-    cadre::echelle::police(m_explic, QStringLiteral("MS Sans Serif"), 8.25, true);
+    txtExplic_0 = etiquette(this, QStringLiteral("txtExplic_0"), QString(), 0, 5520, 8040, 600);
+    txtExplic_0->setFrameShape(QFrame::Box);
+    cadre::couleurs(txtExplic_0, QColor(0xFF, 0xFF, 0xC0), QColor(0x00, 0x00, 0x00));
+    cadre::echelle::police(txtExplic_0, QStringLiteral("MS Sans Serif"), 8.25, true);
 
-    m_suite = bouton(this, QStringLiteral("cmdRetour"), QStringLiteral("SUITE"), 8160, 5520, 1455, 615);
-    connect(m_suite, &QPushButton::clicked, this, &Lexo2::cmdRetour_Click);
+    cmdRetour = bouton(this, QStringLiteral("cmdRetour"), QStringLiteral("SUITE"), 8160, 5520, 1455, 615);
+    connect(cmdRetour, &QPushButton::clicked, this, &Lexo2::cmdRetour_Click);
 
     auto *consigne2 = etiquette(this, QStringLiteral("lblConsigne2"),
                                 QStringLiteral("Si tu cliques sur un mot violet, tu auras une explication."), 0, 6120,
@@ -101,11 +102,11 @@ void Lexo2::chargement()
         m_motsEtudies.at(c)->setText(lignes.join(QStringLiteral("<br>")));
         m_motsEtudies.at(c)->setVisible(!lignes.isEmpty());
     }
-    m_question->hide();
-    m_qcm->hide();
-    m_presente->hide();
-    m_suite->hide();
-    m_explic->clear();
+    lblQuestion->hide();
+    lstQcm1->hide();
+    lblPresentePh->hide();
+    cmdRetour->hide();
+    txtExplic_0->clear();
 }
 
 void Lexo2::Explication(int mot)
@@ -113,12 +114,12 @@ void Lexo2::Explication(int mot)
     const Theme &t = etatLexo().donnees;
     if (mot < 0 || mot >= t.mots.size())
         return;
-    m_explic->setText(cadre::espacesInsecables(t.mots.at(mot).mot + QStringLiteral(" : ") + t.mots.at(mot).explication));
+    txtExplic_0->setText(cadre::espacesInsecables(t.mots.at(mot).mot + QStringLiteral(" : ") + t.mots.at(mot).explication));
 }
 
 void Lexo2::cmdSuite1_Click()
 {
-    m_suite1->hide();
+    cmdSuite1->hide();
     m_mot = 0;
     question();
 }
@@ -127,36 +128,36 @@ void Lexo2::question()
 {
     const MotEtudie &m = etatLexo().donnees.mots.at(m_mot);
     m_ouiNon->clear();
-    m_explic->clear();
-    m_presente->hide();
-    m_suite->hide();
-    m_question->setText(cadre::espacesInsecables(m.question));
-    cadre::echelle::ajustePoliceEtiquette(m_question);
-    m_question->show();
-    m_qcm->clear();
-    m_qcm->addItems(choixAffiches(m));
+    txtExplic_0->clear();
+    lblPresentePh->hide();
+    cmdRetour->hide();
+    lblQuestion->setText(cadre::espacesInsecables(m.question));
+    cadre::echelle::ajustePoliceEtiquette(lblQuestion);
+    lblQuestion->show();
+    lstQcm1->clear();
+    lstQcm1->addItems(choixAffiches(m));
     // The list shows all its choices.
-    cadre::echelle::place(m_qcm, 0, 4080, 5775, int(m_qcm->count()) * 225 + 60);
-    cadre::echelle::policeListe(m_qcm);
-    m_qcm->show();
-    m_qcm->setEnabled(true);
+    cadre::echelle::place(lstQcm1, 0, 4080, 5775, int(lstQcm1->count()) * 225 + 60);
+    cadre::echelle::policeListe(lstQcm1);
+    lstQcm1->show();
+    lstQcm1->setEnabled(true);
     // The keyboard answers in the list (arrows, Enter).
-    m_qcm->setFocus();
+    lstQcm1->setFocus();
 }
 
 void Lexo2::lstQcm1_Click(int ligne)
 {
-    if (m_mot < 0 || !m_qcm->isVisible() || ligne < 0)
+    if (m_mot < 0 || !lstQcm1->isVisible() || ligne < 0)
         return;
     const MotEtudie &m = etatLexo().donnees.mots.at(m_mot);
     repond(jugeSens(m, ligne));
     // Whatever the answer, the word is then presented and explained.
-    m_qcm->hide();
-    m_presente->setText(phraseAvecLien(m.phrase, m.mot, m_mot));
-    m_presente->show();
+    lstQcm1->hide();
+    lblPresentePh->setText(phraseAvecLien(m.phrase, m.mot, m_mot));
+    lblPresentePh->show();
     Explication(m_mot);
-    m_suite->show();
-    m_suite->setFocus();
+    cmdRetour->show();
+    cmdRetour->setFocus();
 }
 
 void Lexo2::cmdRetour_Click()
@@ -166,7 +167,7 @@ void Lexo2::cmdRetour_Click()
         question();
         return;
     }
-    m_suite->hide();
+    cmdRetour->hide();
     termineEtape();
 }
 }

@@ -24,12 +24,12 @@ public:
 
 private:
     void question();
-    QLabel *m_explic = nullptr;
-    QLabel *m_question = nullptr;
-    QLabel *m_presente = nullptr;
-    QListWidget *m_qcm = nullptr;
-    QPushButton *m_suite1 = nullptr;
-    QPushButton *m_suite = nullptr;
+    QLabel *txtExplic_0 = nullptr;
+    QLabel *lblQuestion = nullptr;
+    QLabel *lblPresentePh = nullptr;
+    QListWidget *lstQcm1 = nullptr;
+    QPushButton *cmdSuite1 = nullptr;
+    QPushButton *cmdRetour = nullptr;
     QList<QLabel *> m_motsEtudies;
     int m_mot = -1;
 };

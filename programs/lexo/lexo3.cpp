@@ -17,24 +17,24 @@ Lexo3::Lexo3()
                    QStringLiteral("lblouinon"), QRect(6840, 3720, 2295, 1095))
 {
     using namespace cadre::controles;
-    m_texte = etiquette(this, QStringLiteral("lblPhrase"), QString(), 0, 0, 9615, 1335);
-    cadre::echelle::police(m_texte, QStringLiteral("MS Sans Serif"), 13.5, true);
-    cadre::couleurs(m_texte, QColor(0xFF, 0xFF, 0xFF), QColor(0x00, 0x00, 0x80));
-    m_choix = liste(this, QStringLiteral("lstChoixMot"), 120, 1560, 3015, 300);
-    m_choix->setAccessibleName(QStringLiteral("Liste des mots à choisir"));
-    cadre::echelle::police(m_choix, QStringLiteral("MS Sans Serif"), 9.75, true);
-    connect(m_choix, &QListWidget::itemClicked, this, [this](QListWidgetItem *i) { lstChoixMot_Click(i->text()); });
-    repondAuClavier(m_choix, [this](QListWidgetItem *i) { lstChoixMot_Click(i->text()); });
+    lblPhrase = etiquette(this, QStringLiteral("lblPhrase"), QString(), 0, 0, 9615, 1335);
+    cadre::echelle::police(lblPhrase, QStringLiteral("MS Sans Serif"), 13.5, true);
+    cadre::couleurs(lblPhrase, QColor(0xFF, 0xFF, 0xFF), QColor(0x00, 0x00, 0x80));
+    lstChoixMot = liste(this, QStringLiteral("lstChoixMot"), 120, 1560, 3015, 300);
+    lstChoixMot->setAccessibleName(QStringLiteral("Liste des mots à choisir"));
+    cadre::echelle::police(lstChoixMot, QStringLiteral("MS Sans Serif"), 9.75, true);
+    connect(lstChoixMot, &QListWidget::itemClicked, this, [this](QListWidgetItem *i) { lstChoixMot_Click(i->text()); });
+    repondAuClavier(lstChoixMot, [this](QListWidgetItem *i) { lstChoixMot_Click(i->text()); });
     // The chosen word, beside the list (the list runs down over the
     // design place of this label).
-    m_rep = etiquette(this, QStringLiteral("lblRép"), QString(), 3720, 2880, 2535, 375);
-    cadre::echelle::police(m_rep, QStringLiteral("MS Sans Serif"), 9.75, true);
-    m_continuer = bouton(this, QStringLiteral("cmdContinuer"), QStringLiteral("Pour continuer, clique ici."), 3720, 1560,
-                         2535, 1215);
-    connect(m_continuer, &QPushButton::clicked, this, &Lexo3::cmdContinuer_Click);
-    m_aide = etiquette(this, QStringLiteral("lblAide"), QString(), 0, 5520, 9615, 975);
-    cadre::echelle::police(m_aide, QStringLiteral("MS Sans Serif"), 9.75, true);
-    cadre::couleurs(m_aide, QColor(), QColor(0x80, 0x00, 0x00));
+    lblRep = etiquette(this, QStringLiteral("lblRép"), QString(), 3720, 2880, 2535, 375);
+    cadre::echelle::police(lblRep, QStringLiteral("MS Sans Serif"), 9.75, true);
+    cmdContinuer = bouton(this, QStringLiteral("cmdContinuer"), QStringLiteral("Pour continuer, clique ici."), 3720, 1560,
+                          2535, 1215);
+    connect(cmdContinuer, &QPushButton::clicked, this, &Lexo3::cmdContinuer_Click);
+    lblAide = etiquette(this, QStringLiteral("lblAide"), QString(), 0, 5520, 9615, 975);
+    cadre::echelle::police(lblAide, QStringLiteral("MS Sans Serif"), 9.75, true);
+    cadre::couleurs(lblAide, QColor(), QColor(0x80, 0x00, 0x00));
     ecoutables({"lblPhrase", "lstChoixMot", "lblAide"});
 }
 
@@ -42,9 +42,9 @@ void Lexo3::chargement()
 {
     cadre::echelle::redimensionne(this, 1);
     const QStringList mots = motsTries(etatLexo().donnees);
-    m_choix->addItems(mots);
-    cadre::echelle::place(m_choix, 120, 1560, 3015, int(mots.size()) * 240 + 60);
-    cadre::echelle::policeListe(m_choix);
+    lstChoixMot->addItems(mots);
+    cadre::echelle::place(lstChoixMot, 120, 1560, 3015, int(mots.size()) * 240 + 60);
+    cadre::echelle::policeListe(lstChoixMot);
     m_phrase = 0;
     question();
 }
@@ -53,13 +53,13 @@ void Lexo3::question()
 {
     const PhraseATrou &p = etatLexo().donnees.phrasesMots.at(m_phrase);
     m_juge = std::make_unique<RetrouverMot>(p);
-    m_texte->setText(trouVide(p));
-    m_rep->clear();
-    m_aide->clear();
+    lblPhrase->setText(trouVide(p));
+    lblRep->clear();
+    lblAide->clear();
     m_ouiNon->clear();
-    m_continuer->hide();
-    m_choix->setEnabled(true);
-    m_choix->clearSelection();
+    cmdContinuer->hide();
+    lstChoixMot->setEnabled(true);
+    lstChoixMot->clearSelection();
 }
 
 void Lexo3::lstChoixMot_Click(const QString &mot)
@@ -71,13 +71,13 @@ void Lexo3::lstChoixMot_Click(const QString &mot)
     const RetrouverMot::Issue issue = m_juge->choisit(mot, compteurs());
     ouinon(issue.verdict);
     score();
-    m_rep->setText(mot);
+    lblRep->setText(mot);
     if (issue.verdict == Verdict::Juste) {
-        m_texte->setText(texteATrou(p, p.forme));
-        m_aide->clear();
-        m_choix->setEnabled(false);
-        m_continuer->show();
-        m_continuer->setFocus();
+        lblPhrase->setText(texteATrou(p, p.forme));
+        lblAide->clear();
+        lstChoixMot->setEnabled(false);
+        cmdContinuer->show();
+        cmdContinuer->setFocus();
         return;
     }
     // The word chosen is explained; after 3 wrong words in a row, the
@@ -87,7 +87,7 @@ void Lexo3::lstChoixMot_Click(const QString &mot)
     if (issue.explicationFournie) {
         aide += QStringLiteral("\nAIDE - Le mot qui manque veut dire : ") + t.mots.at(t.indexMot(p.mot)).explication;
     }
-    m_aide->setText(cadre::espacesInsecables(aide));
+    lblAide->setText(cadre::espacesInsecables(aide));
 }
 
 void Lexo3::cmdContinuer_Click()
@@ -97,7 +97,7 @@ void Lexo3::cmdContinuer_Click()
         question();
         return;
     }
-    m_continuer->hide();
+    cmdContinuer->hide();
     termineEtape();
 }
 }

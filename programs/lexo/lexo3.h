@@ -21,11 +21,11 @@ public:
 
 private:
     void question();
-    QLabel *m_texte = nullptr;
-    QLabel *m_rep = nullptr;
-    QLabel *m_aide = nullptr;
-    QListWidget *m_choix = nullptr;
-    QPushButton *m_continuer = nullptr;
+    QLabel *lblPhrase = nullptr;
+    QLabel *lblRep = nullptr;
+    QLabel *lblAide = nullptr;
+    QListWidget *lstChoixMot = nullptr;
+    QPushButton *cmdContinuer = nullptr;
     int m_phrase = 0;
     std::unique_ptr<RetrouverMot> m_juge;
 };

@@ -18,17 +18,17 @@ Lexo4::Lexo4()
                    QStringLiteral("lblouinon"), QRect(7080, 3960, 2415, 1095))
 {
     using namespace cadre::controles;
-    m_texte = etiquette(this, QStringLiteral("lblPhrase"), QString(), 0, 0, 9615, 1095);
-    cadre::echelle::police(m_texte, QStringLiteral("MS Sans Serif"), 13.5, true);
-    cadre::couleurs(m_texte, QColor(0xFF, 0xFF, 0xFF), QColor(0x00, 0x00, 0x80));
-    m_aide = bouton(this, QStringLiteral("cmdAide"), QStringLiteral("Pour avoir une lettre, clique ici."), 2880, 1440,
-                    3255, 735);
-    connect(m_aide, &QPushButton::clicked, this, &Lexo4::cmdAide_Click);
+    lblPhrase = etiquette(this, QStringLiteral("lblPhrase"), QString(), 0, 0, 9615, 1095);
+    cadre::echelle::police(lblPhrase, QStringLiteral("MS Sans Serif"), 13.5, true);
+    cadre::couleurs(lblPhrase, QColor(0xFF, 0xFF, 0xFF), QColor(0x00, 0x00, 0x80));
+    cmdAide = bouton(this, QStringLiteral("cmdAide"), QStringLiteral("Pour avoir une lettre, clique ici."), 2880, 1440,
+                     3255, 735);
+    connect(cmdAide, &QPushButton::clicked, this, &Lexo4::cmdAide_Click);
     // Wide enough for the longest word to write.
-    m_saisie = zoneTexte(this, QStringLiteral("txtEntréeRep"), 240, 3960, 3255, 375);
-    m_saisie->setAccessibleName(QStringLiteral("Ta réponse"));
-    cadre::echelle::police(m_saisie, QStringLiteral("MS Sans Serif"), 12, true);
-    m_saisie->installEventFilter(this);
+    txtEntreeRep = zoneTexte(this, QStringLiteral("txtEntréeRep"), 240, 3960, 3255, 375);
+    txtEntreeRep->setAccessibleName(QStringLiteral("Ta réponse"));
+    cadre::echelle::police(txtEntreeRep, QStringLiteral("MS Sans Serif"), 12, true);
+    txtEntreeRep->installEventFilter(this);
     auto *consigne = etiquette(this, QStringLiteral("lblConsigne1"),
                                QStringLiteral("Ecris ce qui manque au mot et appuie sur ENTREE."), 1080, 5520, 7335, 735);
     consigne->setAlignment(Qt::AlignCenter);
@@ -47,23 +47,23 @@ void Lexo4::question()
 {
     m_juge = std::make_unique<EcrireMot>(etatLexo().donnees.motsAEcrire.at(m_phrase).forme);
     m_ouiNon->clear();
-    m_aide->setEnabled(true);
+    cmdAide->setEnabled(true);
     affiche();
-    m_saisie->setFocus();
+    txtEntreeRep->setFocus();
 }
 
 void Lexo4::affiche()
 {
     const PhraseATrou &p = etatLexo().donnees.motsAEcrire.at(m_phrase);
     const QString ecrit = m_juge->saisie();
-    m_texte->setText(texteATrou(p, ecrit + QString(p.forme.size() - ecrit.size(), QLatin1Char('.'))));
-    m_saisie->setText(ecrit);
-    m_saisie->setCursorPosition(int(ecrit.size()));
+    lblPhrase->setText(texteATrou(p, ecrit + QString(p.forme.size() - ecrit.size(), QLatin1Char('.'))));
+    txtEntreeRep->setText(ecrit);
+    txtEntreeRep->setCursorPosition(int(ecrit.size()));
 }
 
 bool Lexo4::eventFilter(QObject *o, QEvent *e)
 {
-    if (o == m_saisie && e->type() == QEvent::KeyPress) {
+    if (o == txtEntreeRep && e->type() == QEvent::KeyPress) {
         auto *k = static_cast<QKeyEvent *>(e);
         if (cadre::estEntree(k->key()))
             txtEntreeRep_Entree();
@@ -95,7 +95,7 @@ void Lexo4::txtEntreeRep_KeyPress(QChar touche)
     affiche();
     if (m_juge->complet()) {
         oui();
-        m_aide->setEnabled(false);
+        cmdAide->setEnabled(false);
     }
     score();
 }
@@ -108,10 +108,10 @@ void Lexo4::cmdAide_Click()
     affiche();
     if (m_juge->complet()) {
         oui();
-        m_aide->setEnabled(false);
+        cmdAide->setEnabled(false);
     }
     score();
-    m_saisie->setFocus();
+    txtEntreeRep->setFocus();
 }
 
 void Lexo4::txtEntreeRep_Entree()

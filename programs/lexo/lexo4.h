@@ -28,9 +28,9 @@ protected:
 private:
     void question();
     void affiche();
-    QLabel *m_texte = nullptr;
-    QLineEdit *m_saisie = nullptr;
-    QPushButton *m_aide = nullptr;
+    QLabel *lblPhrase = nullptr;
+    QLineEdit *txtEntreeRep = nullptr;
+    QPushButton *cmdAide = nullptr;
     int m_phrase = 0;
     std::unique_ptr<EcrireMot> m_juge;
 };

@@ -19,11 +19,11 @@ public:
 
 private:
     void question();
-    QLabel *m_question = nullptr;
-    QLabel *m_mot = nullptr;
-    QLabel *m_aide = nullptr;
-    QListWidget *m_gauche = nullptr;
-    QListWidget *m_droite = nullptr;
+    QLabel *lblQuestion = nullptr;
+    QLabel *lblMot = nullptr;
+    QLabel *lblAide = nullptr;
+    QListWidget *lstMotsGauche = nullptr;
+    QListWidget *lstMotsDroite = nullptr;
     int m_idee = 0;
 };
 }

@@ -21,15 +21,15 @@ Lexo6::Lexo6()
         QStringLiteral("Reconstitue la phrase ci-dessous en cliquant sur les groupes de mots qui conviennent."), 240,
         240, 9015, 1095);
     cadre::echelle::police(consigne, QStringLiteral("MS Sans Serif"), 12, true);
-    m_groupes = liste(this, QStringLiteral("lstGroupesMots"), 240, 1680, 3975, 300);
-    m_groupes->setAccessibleName(QStringLiteral("Groupes de mots"));
-    cadre::echelle::police(m_groupes, QStringLiteral("MS Sans Serif"), 9.75, true);
-    connect(m_groupes, &QListWidget::itemClicked, this,
+    lstGroupesMots = liste(this, QStringLiteral("lstGroupesMots"), 240, 1680, 3975, 300);
+    lstGroupesMots->setAccessibleName(QStringLiteral("Groupes de mots"));
+    cadre::echelle::police(lstGroupesMots, QStringLiteral("MS Sans Serif"), 9.75, true);
+    connect(lstGroupesMots, &QListWidget::itemClicked, this,
             [this](QListWidgetItem *i) { lstGroupesMots_Click(i->text()); });
-    repondAuClavier(m_groupes, [this](QListWidgetItem *i) { lstGroupesMots_Click(i->text()); });
-    m_texte = etiquette(this, QStringLiteral("lblPhrase"), QString(), 0, 5640, 9615, 975);
-    cadre::echelle::police(m_texte, QStringLiteral("MS Sans Serif"), 12, true);
-    cadre::couleurs(m_texte, QColor(0xFF, 0xFF, 0xFF), QColor(0x00, 0x00, 0x80));
+    repondAuClavier(lstGroupesMots, [this](QListWidgetItem *i) { lstGroupesMots_Click(i->text()); });
+    lblPhrase = etiquette(this, QStringLiteral("lblPhrase"), QString(), 0, 5640, 9615, 975);
+    cadre::echelle::police(lblPhrase, QStringLiteral("MS Sans Serif"), 12, true);
+    cadre::couleurs(lblPhrase, QColor(0xFF, 0xFF, 0xFF), QColor(0x00, 0x00, 0x80));
     ecoutables({"lstGroupesMots", "lblPhrase"});
 }
 
@@ -49,10 +49,10 @@ void Lexo6::question()
 
 void Lexo6::remplitListe()
 {
-    m_groupes->clear();
-    m_groupes->addItems(m_juge->proposes());
-    cadre::echelle::place(m_groupes, 240, 1680, 3975, qMax(1, int(m_groupes->count())) * 240 + 60);
-    cadre::echelle::policeListe(m_groupes);
+    lstGroupesMots->clear();
+    lstGroupesMots->addItems(m_juge->proposes());
+    cadre::echelle::place(lstGroupesMots, 240, 1680, 3975, qMax(1, int(lstGroupesMots->count())) * 240 + 60);
+    cadre::echelle::policeListe(lstGroupesMots);
 }
 
 void Lexo6::lstGroupesMots_Click(const QString &groupe)
@@ -62,7 +62,7 @@ void Lexo6::lstGroupesMots_Click(const QString &groupe)
     // The sentence just finished stays shown until the first click on the
     // groups of the next one.
     if (m_effaceAuProchain) {
-        m_texte->clear();
+        lblPhrase->clear();
         m_effaceAuProchain = false;
     }
     const Verdict v = m_juge->clique(groupe, compteurs());
@@ -70,11 +70,11 @@ void Lexo6::lstGroupesMots_Click(const QString &groupe)
     score();
     if (v != Verdict::Juste)
         return;
-    m_texte->setText(m_juge->phrase());
+    lblPhrase->setText(m_juge->phrase());
     remplitListe();
     if (!m_juge->complete())
         return;
-    m_texte->setText(m_juge->phrase() + QStringLiteral(" - PHRASE TERMINEE"));
+    lblPhrase->setText(m_juge->phrase() + QStringLiteral(" - PHRASE TERMINEE"));
     if (m_phrase + 1 < etatLexo().donnees.phrasesDecoupees.size()) {
         ++m_phrase;
         m_effaceAuProchain = true;

@@ -20,8 +20,8 @@ public:
 private:
     void question();
     void remplitListe();
-    QLabel *m_texte = nullptr;
-    QListWidget *m_groupes = nullptr;
+    QLabel *lblPhrase = nullptr;
+    QListWidget *lstGroupesMots = nullptr;
     int m_phrase = 0;
     bool m_effaceAuProchain = false;
     std::unique_ptr<Reconstitution> m_juge;

@@ -34,10 +34,10 @@ Lexo7::Lexo7()
                                               "          - des homophones."),
                                0, 0, 9615, 1695);
     cadre::echelle::police(consigne, QStringLiteral("MS Sans Serif"), 9.75, true);
-    m_mots = etiquette(this, QStringLiteral("lblMots"), QString(), 0, 1800, 4815, 735);
-    m_mots->setAlignment(Qt::AlignCenter);
-    cadre::echelle::police(m_mots, QStringLiteral("MS Sans Serif"), 18, true);
-    cadre::couleurs(m_mots, QColor(), QColor(0xFF, 0x00, 0x00));
+    lblMots = etiquette(this, QStringLiteral("lblMots"), QString(), 0, 1800, 4815, 735);
+    lblMots->setAlignment(Qt::AlignCenter);
+    cadre::echelle::police(lblMots, QStringLiteral("MS Sans Serif"), 18, true);
+    cadre::couleurs(lblMots, QColor(), QColor(0xFF, 0x00, 0x00));
 
     auto *fra = cadre::controles::cadre(this, QStringLiteral("fraQuestion"), QStringLiteral("Les mots rouges sont :"), 480, 2640, 3855, 3135);
     // A frame keeps its design font at every scale: a size that reads well.
@@ -61,20 +61,20 @@ Lexo7::Lexo7()
 
     auto *aide = bouton(this, QStringLiteral("cmdAide"), QStringLiteral("AIDE"), 8040, 960, 1455, 615);
     connect(aide, &QPushButton::clicked, this, &Lexo7::cmdAide_Click);
-    m_retour = bouton(this, QStringLiteral("cmdRetour"), QStringLiteral("RETOUR"), 8040, 1800, 1455, 615);
-    connect(m_retour, &QPushButton::clicked, this, &Lexo7::cmdRetour_Click);
-    m_retour->hide();
-    m_aide = etiquette(this, QStringLiteral("lblAide"), QString(), 0, 5760, 9615, 855);
-    cadre::echelle::police(m_aide, QStringLiteral("MS Sans Serif"), 8.25, true);
-    cadre::couleurs(m_aide, QColor(0xFF, 0xFF, 0xC0), QColor(0x00, 0x00, 0x80));
+    cmdRetour = bouton(this, QStringLiteral("cmdRetour"), QStringLiteral("RETOUR"), 8040, 1800, 1455, 615);
+    connect(cmdRetour, &QPushButton::clicked, this, &Lexo7::cmdRetour_Click);
+    cmdRetour->hide();
+    lblAide = etiquette(this, QStringLiteral("lblAide"), QString(), 0, 5760, 9615, 855);
+    cadre::echelle::police(lblAide, QStringLiteral("MS Sans Serif"), 8.25, true);
+    cadre::couleurs(lblAide, QColor(0xFF, 0xFF, 0xC0), QColor(0x00, 0x00, 0x80));
     ecoutables({"lblMots", "lblQuestion_*", "lblAide"});
 }
 
 void Lexo7::chargement()
 {
     cadre::echelle::redimensionne(this, 1);
-    m_aide->hide();
-    m_retour->hide();
+    lblAide->hide();
+    cmdRetour->hide();
     m_paire = 0;
     question();
 }
@@ -82,7 +82,7 @@ void Lexo7::chargement()
 void Lexo7::question()
 {
     const Paire &p = etatLexo().donnees.paires.at(m_paire);
-    m_mots->setText(p.mot1 + QStringLiteral("  -  ") + p.mot2);
+    lblMots->setText(p.mot1 + QStringLiteral("  -  ") + p.mot2);
     for (QRadioButton *o : m_options)
         o->setChecked(false);
     m_aideComptee = false;
@@ -113,15 +113,15 @@ void Lexo7::cmdAide_Click()
         ++compteurs().aides;
         score();
     }
-    m_aide->setText(definitionsRelations());
-    m_aide->show();
-    m_retour->show();
+    lblAide->setText(definitionsRelations());
+    lblAide->show();
+    cmdRetour->show();
 }
 
 void Lexo7::cmdRetour_Click()
 {
-    m_aide->hide();
-    m_retour->hide();
+    lblAide->hide();
+    cmdRetour->hide();
 }
 
 bool Lexo7::eventFilter(QObject *o, QEvent *e)

@@ -26,9 +26,9 @@ protected:
 private:
     void question();
     QList<QLabel *> m_libelles;
-    QPushButton *m_retour = nullptr;
-    QLabel *m_mots = nullptr;
-    QLabel *m_aide = nullptr;
+    QPushButton *cmdRetour = nullptr;
+    QLabel *lblMots = nullptr;
+    QLabel *lblAide = nullptr;
     QList<QRadioButton *> m_options;
     int m_paire = 0;
     bool m_aideComptee = false;

@@ -15,23 +15,23 @@ Lexo8::Lexo8()
                    QStringLiteral("lblOuiNon"), QRect(0, 120, 3135, 1095))
 {
     using namespace cadre::controles;
-    m_consigne = etiquette(this, QStringLiteral("lblConsigne"),
-                           QStringLiteral(" Je vais te présenter des mots écrits bout à bout, sans séparation. Exemple :\n"
-                                          "pharemoteuramortisseurglaceessencevolant\n"
-                                          " Tu devras dire, par exemple, que glace est le 4ème mot."),
-                           0, 0, 9615, 1660);
-    cadre::echelle::police(m_consigne, QStringLiteral("MS Sans Serif"), 12, true);
-    m_question = etiquette(this, QStringLiteral("lblQuestion"),
-                           QStringLiteral("Dans la ligne jaune, quelle est la position du mot"), 3240, 240, 3480, 855);
-    cadre::echelle::police(m_question, QStringLiteral("MS Sans Serif"), 9.75, true);
-    m_motATrouver = etiquette(this, QStringLiteral("lblMotATrouver"), QString(), 6840, 440, 2775, 375);
-    cadre::echelle::police(m_motATrouver, QStringLiteral("MS Sans Serif"), 12, true);
-    cadre::couleurs(m_motATrouver, QColor(), QColor(0xFF, 0x00, 0x00));
-    m_ligneJaune = etiquette(this, QStringLiteral("lblLIgne"), QString(), 0, 2040, 9615, 855);
-    m_ligneJaune->setAlignment(Qt::AlignCenter);
-    m_ligneJaune->setWordWrap(false);
-    cadre::echelle::police(m_ligneJaune, QStringLiteral("Courier New"), 13.5, true);
-    cadre::couleurs(m_ligneJaune, QColor(0xFF, 0xFF, 0x00), QColor(0x00, 0x00, 0x00));
+    lblConsigne = etiquette(this, QStringLiteral("lblConsigne"),
+                            QStringLiteral(" Je vais te présenter des mots écrits bout à bout, sans séparation. Exemple :\n"
+                                           "pharemoteuramortisseurglaceessencevolant\n"
+                                           " Tu devras dire, par exemple, que glace est le 4ème mot."),
+                            0, 0, 9615, 1660);
+    cadre::echelle::police(lblConsigne, QStringLiteral("MS Sans Serif"), 12, true);
+    lblQuestion = etiquette(this, QStringLiteral("lblQuestion"),
+                            QStringLiteral("Dans la ligne jaune, quelle est la position du mot"), 3240, 240, 3480, 855);
+    cadre::echelle::police(lblQuestion, QStringLiteral("MS Sans Serif"), 9.75, true);
+    lblMotATrouver = etiquette(this, QStringLiteral("lblMotATrouver"), QString(), 6840, 440, 2775, 375);
+    cadre::echelle::police(lblMotATrouver, QStringLiteral("MS Sans Serif"), 12, true);
+    cadre::couleurs(lblMotATrouver, QColor(), QColor(0xFF, 0x00, 0x00));
+    lblLIgne = etiquette(this, QStringLiteral("lblLIgne"), QString(), 0, 2040, 9615, 855);
+    lblLIgne->setAlignment(Qt::AlignCenter);
+    lblLIgne->setWordWrap(false);
+    cadre::echelle::police(lblLIgne, QStringLiteral("Courier New"), 13.5, true);
+    cadre::couleurs(lblLIgne, QColor(0xFF, 0xFF, 0x00), QColor(0x00, 0x00, 0x00));
     for (int i = 0; i < kBoutonsMax; ++i) {
         auto *mot = etiquette(this, QStringLiteral("TxtMots_%1").arg(i), QString(), 120 + i * 1185, 3120, 1155, 375);
         mot->setAlignment(Qt::AlignCenter);
@@ -43,12 +43,12 @@ Lexo8::Lexo8()
         connect(b, &QPushButton::clicked, this, [this, i]() { cmdChiffres_Click(i + 1); });
         m_chiffres << b;
     }
-    m_jouer = etiquette(this, QStringLiteral("lblJouer"), QStringLiteral("Pour jouer, clique sur le nombre qui te paraît juste."),
-                        240, 5040, 9135, 375);
-    cadre::echelle::police(m_jouer, QStringLiteral("MS Sans Serif"), 9.75, true);
-    m_continuer = bouton(this, QStringLiteral("cmdContinuer"), QStringLiteral("Pour continuer, clique ici."), 3480, 1680,
-                         2415, 735);
-    connect(m_continuer, &QPushButton::clicked, this, &Lexo8::cmdContinuer_Click);
+    lblJouer = etiquette(this, QStringLiteral("lblJouer"), QStringLiteral("Pour jouer, clique sur le nombre qui te paraît juste."),
+                         240, 5040, 9135, 375);
+    cadre::echelle::police(lblJouer, QStringLiteral("MS Sans Serif"), 9.75, true);
+    cmdContinuer = bouton(this, QStringLiteral("cmdContinuer"), QStringLiteral("Pour continuer, clique ici."), 3480, 1680,
+                          2415, 735);
+    connect(cmdContinuer, &QPushButton::clicked, this, &Lexo8::cmdContinuer_Click);
     ecoutables({"lblQuestion", "lblMotATrouver", "lblLIgne"});
 }
 
@@ -56,8 +56,8 @@ void Lexo8::chargement()
 {
     cadre::echelle::redimensionne(this, 1);
     // Instructions first; the button starts the game.
-    for (QWidget *w : {static_cast<QWidget *>(m_question), static_cast<QWidget *>(m_motATrouver),
-                       static_cast<QWidget *>(m_ligneJaune), static_cast<QWidget *>(m_jouer)})
+    for (QWidget *w : {static_cast<QWidget *>(lblQuestion), static_cast<QWidget *>(lblMotATrouver),
+                       static_cast<QWidget *>(lblLIgne), static_cast<QWidget *>(lblJouer)})
         w->hide();
     montreMots(false);
     for (QPushButton *b : m_chiffres)
@@ -80,10 +80,10 @@ void Lexo8::montreMots(bool visibles)
 
 void Lexo8::cmdContinuer_Click()
 {
-    m_consigne->hide();
-    m_continuer->hide();
+    lblConsigne->hide();
+    cmdContinuer->hide();
     // Below the line from now on.
-    cadre::echelle::place(m_continuer, 3480, 3720, 2415, 735);
+    cadre::echelle::place(cmdContinuer, 3480, 3720, 2415, 735);
     CreeLigne();
 }
 
@@ -93,11 +93,11 @@ void Lexo8::CreeLigne()
     m_ligne = creeLigne(etatLexo().donnees.motsLigne, hasard, 48, kBoutonsMax);
     m_questions = questionsLigne(int(m_ligne.size()), kQuestionsParLigne, hasard);
     m_question_n = 0;
-    m_ligneJaune->setText(m_ligne.join(QString()));
-    m_ligneJaune->show();
-    m_question->show();
-    m_motATrouver->show();
-    m_jouer->show();
+    lblLIgne->setText(m_ligne.join(QString()));
+    lblLIgne->show();
+    lblQuestion->show();
+    lblMotATrouver->show();
+    lblJouer->show();
     montreMots(false);
     for (int i = 0; i < m_chiffres.size(); ++i)
         m_chiffres.at(i)->setVisible(i < m_ligne.size());
@@ -107,7 +107,7 @@ void Lexo8::CreeLigne()
 
 void Lexo8::question()
 {
-    m_motATrouver->setText(m_ligne.at(motDemande()) + QStringLiteral(" ?"));
+    lblMotATrouver->setText(m_ligne.at(motDemande()) + QStringLiteral(" ?"));
     for (QPushButton *b : m_chiffres)
         b->setEnabled(true);
 }
@@ -127,13 +127,13 @@ void Lexo8::cmdChiffres_Click(int nombre)
     }
     // Line done: its words are shown apart with their positions.
     ++m_lignesFaites;
-    m_motATrouver->clear();
+    lblMotATrouver->clear();
     for (QPushButton *b : m_chiffres)
         b->setEnabled(false);
     montreMots(true);
     if (m_lignesFaites < kLignes) {
-        m_continuer->show();
-        m_continuer->setFocus();
+        cmdContinuer->show();
+        cmdContinuer->setFocus();
         return;
     }
     termineEtape();

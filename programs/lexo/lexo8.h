@@ -26,12 +26,12 @@ public:
 private:
     void question();
     void montreMots(bool visibles);
-    QLabel *m_consigne = nullptr;
-    QLabel *m_question = nullptr;
-    QLabel *m_motATrouver = nullptr;
-    QLabel *m_ligneJaune = nullptr;
-    QLabel *m_jouer = nullptr;
-    QPushButton *m_continuer = nullptr;
+    QLabel *lblConsigne = nullptr;
+    QLabel *lblQuestion = nullptr;
+    QLabel *lblMotATrouver = nullptr;
+    QLabel *lblLIgne = nullptr;
+    QLabel *lblJouer = nullptr;
+    QPushButton *cmdContinuer = nullptr;
     QList<QLabel *> m_mots;
     QList<QPushButton *> m_chiffres;
     QStringList m_ligne;

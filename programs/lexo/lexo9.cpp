@@ -24,9 +24,9 @@ Lexo9::Lexo9()
                    QStringLiteral("lblOuiNon"), QRect(0, 120, 2655, 1095))
 {
     using namespace cadre::controles;
-    m_consigne = etiquette(this, QStringLiteral("lblConsigne"), QString(), 0, 0, 9615, 1455);
-    m_consigne->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    cadre::echelle::police(m_consigne, QStringLiteral("MS Sans Serif"), 12, true);
+    lblConsigne = etiquette(this, QStringLiteral("lblConsigne"), QString(), 0, 0, 9615, 1455);
+    lblConsigne->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    cadre::echelle::police(lblConsigne, QStringLiteral("MS Sans Serif"), 12, true);
 
     const int colonnes = limites::kGrilleLongueurMax;
     for (int y = 0; y < limites::kGrilleMotsMax; ++y) {
@@ -47,13 +47,13 @@ Lexo9::Lexo9()
         m_definitions << d;
     }
 
-    m_voir = bouton(this, QStringLiteral("cmdVoirMots"), QStringLiteral("Pour voir les mots, clique ici."), 2880, 1560,
-                    3255, 975);
-    connect(m_voir, &QPushButton::clicked, this, &Lexo9::cmdVoirMots_Click);
+    cmdVoirMots = bouton(this, QStringLiteral("cmdVoirMots"), QStringLiteral("Pour voir les mots, clique ici."), 2880,
+                         1560, 3255, 975);
+    connect(cmdVoirMots, &QPushButton::clicked, this, &Lexo9::cmdVoirMots_Click);
     // Below the grid, so that the definitions stay readable.
-    m_effacer = bouton(this, QStringLiteral("cmdEffLettres"), QStringLiteral("Quand tu auras bien lu, clique ici."), 2880,
-                       4320, 3255, 975);
-    connect(m_effacer, &QPushButton::clicked, this, &Lexo9::cmdEffLettres_Click);
+    cmdEffLettres = bouton(this, QStringLiteral("cmdEffLettres"), QStringLiteral("Quand tu auras bien lu, clique ici."), 2880,
+                           4320, 3255, 975);
+    connect(cmdEffLettres, &QPushButton::clicked, this, &Lexo9::cmdEffLettres_Click);
 
     const QString alphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
     for (int i = 0; i < alphabet.size(); ++i) {
@@ -64,10 +64,10 @@ Lexo9::Lexo9()
         connect(b, &QPushButton::clicked, this, [this, l]() { cmdLettres_Click(l); });
         m_lettres << b;
     }
-    m_clique = etiquette(this, QStringLiteral("lblClique"),
-                         QStringLiteral("Clique sur la lettre majuscule qui est à la place du point d'interrogation rouge."),
-                         7140, 5640, 2400, 840);
-    cadre::echelle::police(m_clique, QStringLiteral("MS Sans Serif"), 8.25, true);
+    lblClique = etiquette(this, QStringLiteral("lblClique"),
+                          QStringLiteral("Clique sur la lettre majuscule qui est à la place du point d'interrogation rouge."),
+                          7140, 5640, 2400, 840);
+    cadre::echelle::police(lblClique, QStringLiteral("MS Sans Serif"), 8.25, true);
 
     m_fin = new cadre::CadreFinTravail(this, {QRect(2640, 0, 3975, 1575), QRect(120, 240, 3735, 375),
                                               QRect(120, 660, 3735, 375), QRect(120, 1080, 3735, 375)});
@@ -80,14 +80,14 @@ void Lexo9::chargement()
     cadre::echelle::redimensionne(this, 1);
     const Theme &t = etatLexo().donnees;
     m_grille = traceGrille(t.grille);
-    m_consigne->setText(QStringLiteral("Je vais écrire") + cadre::texteSigne(t.grille.size())
-                        + QStringLiteral(" mots. Il faudra bien les regarder\n"
-                                         "car j'effacerai leurs lettres sauf la première et la dernière.\n"
-                                         "Tu devras retrouver quelques-unes de ces lettres que je tirerai\n"
-                                         "au hasard. Bonne chance !"));
-    m_effacer->hide();
+    lblConsigne->setText(QStringLiteral("Je vais écrire") + cadre::texteSigne(t.grille.size())
+                         + QStringLiteral(" mots. Il faudra bien les regarder\n"
+                                          "car j'effacerai leurs lettres sauf la première et la dernière.\n"
+                                          "Tu devras retrouver quelques-unes de ces lettres que je tirerai\n"
+                                          "au hasard. Bonne chance !"));
+    cmdEffLettres->hide();
     m_fin->hide();
-    m_clique->hide();
+    lblClique->hide();
     for (QPushButton *b : m_lettres)
         b->hide();
 }
@@ -123,19 +123,19 @@ void Lexo9::TraceGrille(bool effacees)
 
 void Lexo9::cmdVoirMots_Click()
 {
-    m_voir->hide();
+    cmdVoirMots->hide();
     TraceGrille(false);
-    m_effacer->show();
-    m_effacer->setFocus();
+    cmdEffLettres->show();
+    cmdEffLettres->setFocus();
 }
 
 void Lexo9::cmdEffLettres_Click()
 {
-    m_effacer->hide();
-    m_consigne->hide();
+    cmdEffLettres->hide();
+    lblConsigne->hide();
     m_questions = tireCases(m_grille, kQuestions, cadre::plateforme::hasard());
     m_question = 0;
-    m_clique->show();
+    lblClique->show();
     for (QPushButton *b : m_lettres)
         b->show();
     question();
@@ -184,7 +184,7 @@ void Lexo9::finTheme()
     for (const QString &m : b.messages)
         cadre::plateforme::messages().montre(m, kTitreResultats, cadre::Boutons::OK);
     enregistreLettre(b.lettre);
-    m_abandon->setEnabled(false);
+    cmdAbandon->setEnabled(false);
     m_fin->show();
     m_fin->raise();
 }

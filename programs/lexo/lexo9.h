@@ -36,10 +36,10 @@ private:
     void question();
     void finTheme();
     QLabel *cellule(QPoint p) const;
-    QLabel *m_consigne = nullptr;
-    QLabel *m_clique = nullptr;
-    QPushButton *m_voir = nullptr;
-    QPushButton *m_effacer = nullptr;
+    QLabel *lblConsigne = nullptr;
+    QLabel *lblClique = nullptr;
+    QPushButton *cmdVoirMots = nullptr;
+    QPushButton *cmdEffLettres = nullptr;
     QList<QPushButton *> m_lettres;
     QList<QLabel *> m_cellules;
     QList<QLabel *> m_definitions;

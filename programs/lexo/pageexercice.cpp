@@ -41,23 +41,23 @@ PageExercice::PageExercice(int etape, const QString &nom, const QString &titre, 
     m_ouiNon->setAlignment(Qt::AlignCenter);
     cadre::echelle::police(m_ouiNon, QStringLiteral("Times New Roman"), 36, true);
 
-    m_score = etiquette(this, QStringLiteral("lblScore"), QString(), 1200, 6600, 8415, 255);
-    cadre::echelle::police(m_score, QStringLiteral("MS Sans Serif"), 8.25, true);
-    cadre::couleurs(m_score, QColor(0xFF, 0xFF, 0xFF), QColor(0x00, 0x00, 0x80));
+    lblScore = etiquette(this, QStringLiteral("lblScore"), QString(), 1200, 6600, 8415, 255);
+    cadre::echelle::police(lblScore, QStringLiteral("MS Sans Serif"), 8.25, true);
+    cadre::couleurs(lblScore, QColor(0xFF, 0xFF, 0xFF), QColor(0x00, 0x00, 0x80));
 
-    m_abandon = bouton(this, QStringLiteral("cmdAbandon"), QStringLiteral("ABANDON"), 0, 6600, 1215, 255);
-    cadre::echelle::police(m_abandon, QStringLiteral("MS Sans Serif"), 8.25, true);
-    connect(m_abandon, &QPushButton::clicked, this, &PageExercice::cmdAbandon_Click);
-    m_ecouter = cadre::voix::boutonEcouter(this, QStringLiteral("lexo"), QStringLiteral("cmdEcouter"), 0, 6870, 1215, 300,
-                                           [this]() { return texteAEcouter(); }, Qt::Key_F2);
-    cadre::echelle::police(m_ecouter, QStringLiteral("MS Sans Serif"), 8.25, true);
-    m_ecouter->setFocusPolicy(Qt::NoFocus);
+    cmdAbandon = bouton(this, QStringLiteral("cmdAbandon"), QStringLiteral("ABANDON"), 0, 6600, 1215, 255);
+    cadre::echelle::police(cmdAbandon, QStringLiteral("MS Sans Serif"), 8.25, true);
+    connect(cmdAbandon, &QPushButton::clicked, this, &PageExercice::cmdAbandon_Click);
+    cmdEcouter = cadre::voix::boutonEcouter(this, QStringLiteral("lexo"), QStringLiteral("cmdEcouter"), 0, 6870, 1215, 300,
+                                            [this]() { return texteAEcouter(); }, Qt::Key_F2);
+    cadre::echelle::police(cmdEcouter, QStringLiteral("MS Sans Serif"), 8.25, true);
+    cmdEcouter->setFocusPolicy(Qt::NoFocus);
     score();
 }
 
 Compteurs &PageExercice::compteurs() { return etatLexo().compteurs; }
 
-void PageExercice::score() { m_score->setText(ligneScore(compteurs(), separateursLarges(m_etape))); }
+void PageExercice::score() { lblScore->setText(ligneScore(compteurs(), separateursLarges(m_etape))); }
 
 void PageExercice::oui()
 {

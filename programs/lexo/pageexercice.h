@@ -59,9 +59,9 @@ protected:
     void ecoutables(const QStringList &noms) { m_ecoutables = noms; }
 
     QLabel *m_ouiNon = nullptr;
-    QLabel *m_score = nullptr;
-    QPushButton *m_abandon = nullptr;
-    QPushButton *m_ecouter = nullptr;
+    QLabel *lblScore = nullptr;
+    QPushButton *cmdAbandon = nullptr;
+    QPushButton *cmdEcouter = nullptr;
 
 private:
     int m_etape;

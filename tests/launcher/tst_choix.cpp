@@ -139,6 +139,7 @@ void TstChoix::catalogueDefectueux_data()
     trois[2] = "bahutex";
     QTest::newRow("absent") << QByteArray() << vide;
     QTest::newRow("trois annonces") << QByteArray("3\r\ngraphelo\r\n1\r\nlexo\r\n1\r\nbahutex\r\n0\r\n") << trois;
+    QTest::newRow("nombre vide") << QByteArray("\r\ngraphelo\r\n1\r\nlexo\r\n1\r\nbahutex\r\n0\r\n") << trois;
     QTest::newRow("plus court qu'annonce")
         << QByteArray("16\r\ngraphelo\r\n1\r\nlexo\r\n1\r\nbahutex\r\n0\r\nprestix\r\n") << trois;
     QStringList chemin = vide;

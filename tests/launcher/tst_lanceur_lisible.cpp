@@ -6,12 +6,11 @@
 #include "accessible.h"
 #include "affichage.h"
 #include "etat.h"
-#include "horspage.h"
+#include "lisible.h"
 #include "accueil.h"
 #include "pageaffichage.h"
 #include "identification.h"
 #include "choix.h"
-#include "textecoupe.h"
 
 #include <QCheckBox>
 #include <QImage>
@@ -131,12 +130,7 @@ void TstLanceurLisible::choixAuClavier()
     QCOMPARE(inst.demarreur->demarres, QStringList{"lexo.exe"});
 }
 
-void TstLanceurLisible::pageChoixLisible_data()
-{
-    QTest::addColumn<QSize>("ecran");
-    QTest::newRow("800x600") << QSize(800, 600);
-    QTest::newRow("1920x1080") << QSize(1920, 1080);
-}
+void TstLanceurLisible::pageChoixLisible_data() { tests::ecransLisibles(); }
 
 void TstLanceurLisible::pageChoixLisible()
 {
@@ -153,11 +147,9 @@ void TstLanceurLisible::pageChoixLisible()
     auto *retour = choix.findChild<QPushButton *>("cmdRetour");
     QVERIFY(retour);
     QCOMPARE(retour->font().family(), cadre::affichage::familleLecture());
-    const QStringList coupes = textesCoupes(&choix);
-    QVERIFY2(coupes.isEmpty(), qPrintable(coupes.join(", ")));
-    const QStringList hors = controlesHorsPage(&choix, ecran);
-    QVERIFY2(hors.isEmpty(), qPrintable(hors.join(", ")));
-    QVERIFY2(controlesSansNom(&choix).isEmpty(), qPrintable(controlesSansNom(&choix).join(", ")));
+    tests::verifieLisible(&choix, ecran);
+    if (QTest::currentTestFailed())
+        return;
     // The identification page's text boxes and list are named too.
     lanceur::Depart2 identification;
     identification.charge();

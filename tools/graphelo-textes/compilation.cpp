@@ -175,6 +175,64 @@ void controleContenu(Compilation &c, const QDir &dossier)
     c.avertissements = retireExceptions(avertissements, exceptions, c.erreurs);
 }
 
+// Catalogue of titles: each level's section, its number of texts, their titles.
+QStringList valeursTitres(const QList<QList<Texte>> &niveaux, const QList<Texte> &revisions, QStringList &defauts)
+{
+    QStringList liste;
+    Valeurs v(liste, defauts);
+    for (int k = 0; k < niveauxFichiers().size(); ++k) {
+        const QList<Texte> &textes = k < niveaux.size() ? niveaux.at(k) : revisions;
+        liste.append(niveauxFichiers().at(k).section);
+        v.nombre(int(textes.size()));
+        for (const Texte &t : textes)
+            v.texte(t.titre);
+    }
+    return liste;
+}
+
+// Data file: labels, revision keys and numbers, common sets, thresholds.
+QStringList valeursData(const Ensembles &ensembles, const QList<Texte> &revisions, QStringList &defauts)
+{
+    QStringList liste;
+    Valeurs v(liste, defauts);
+    v.nombre(kEtiquettes);
+    for (int n = 1; n <= kEtiquettes; ++n)
+        v.texte(ensembles.numero(n).etiquette);
+    v.nombre(int(revisions.size()));
+    QStringList titresRevision;
+    for (const Texte &t : revisions) {
+        titresRevision.append(t.titre);
+        v.texte(t.titre);
+    }
+    for (int n = 1; n <= kCategories; ++n) {
+        const QString &r = ensembles.numero(n).revision;
+        v.nombre(r.isEmpty() ? 0 : int(titresRevision.indexOf(r)) + 1);
+    }
+    for (int n = 1; n <= kEnsemblesCommuns; ++n) {
+        const QStringList &choix = ensembles.numero(n).choix;
+        v.nombre(int(choix.size()));
+        for (const QString &ch : choix)
+            v.texte(ch);
+    }
+    for (int n = 1; n <= kCategories; ++n)
+        v.nombre(ensembles.numero(n).seuil);
+    return liste;
+}
+
+// Version file: a number, the version date, two texts, a number. The
+// program shows the date as read: Windows-1252.
+QStringList valeursSysteme(const Ensembles &ensembles, QStringList &defauts)
+{
+    QStringList liste;
+    Valeurs v(liste, defauts, false);
+    v.nombre(1);
+    v.texte(ensembles.version);
+    v.texte(QStringLiteral("GRAPHELOTES"));
+    v.texte(QStringLiteral("Textes de dictée"));
+    v.nombre(0);
+    return liste;
+}
+
 } // namespace
 
 Compilation compile(const QString &dossierSource)
@@ -214,58 +272,9 @@ Compilation compile(const QString &dossierSource)
     }
 
     QStringList defauts;
-    // Catalogue of titles.
-    {
-        QStringList liste;
-        Valeurs v(liste, defauts);
-        for (int k = 0; k < niveauxFichiers().size(); ++k) {
-            const QList<Texte> &textes = k < niveaux.size() ? niveaux.at(k) : revisions;
-            liste.append(niveauxFichiers().at(k).section);
-            v.nombre(int(textes.size()));
-            for (const Texte &t : textes)
-                v.texte(t.titre);
-        }
-        c.fichiers.insert(QStringLiteral("titres.grp"), contenu(liste));
-    }
-    // Data file: labels, revision keys and numbers, common sets, thresholds.
-    {
-        QStringList liste;
-        Valeurs v(liste, defauts);
-        v.nombre(kEtiquettes);
-        for (int n = 1; n <= kEtiquettes; ++n)
-            v.texte(ensembles.numero(n).etiquette);
-        v.nombre(int(revisions.size()));
-        QStringList titresRevision;
-        for (const Texte &t : revisions) {
-            titresRevision.append(t.titre);
-            v.texte(t.titre);
-        }
-        for (int n = 1; n <= kCategories; ++n) {
-            const QString &r = ensembles.numero(n).revision;
-            v.nombre(r.isEmpty() ? 0 : int(titresRevision.indexOf(r)) + 1);
-        }
-        for (int n = 1; n <= kEnsemblesCommuns; ++n) {
-            const QStringList &choix = ensembles.numero(n).choix;
-            v.nombre(int(choix.size()));
-            for (const QString &ch : choix)
-                v.texte(ch);
-        }
-        for (int n = 1; n <= kCategories; ++n)
-            v.nombre(ensembles.numero(n).seuil);
-        c.fichiers.insert(QStringLiteral("data.grp"), contenu(liste));
-    }
-    // Version file: a number, the version date, two texts, a number. The
-    // program shows the date as read: Windows-1252.
-    {
-        QStringList liste;
-        Valeurs v(liste, defauts, false);
-        v.nombre(1);
-        v.texte(ensembles.version);
-        v.texte(QStringLiteral("GRAPHELOTES"));
-        v.texte(QStringLiteral("Textes de dictée"));
-        v.nombre(0);
-        c.fichiers.insert(QStringLiteral("systeme.grp"), contenu(liste));
-    }
+    c.fichiers.insert(QStringLiteral("titres.grp"), contenu(valeursTitres(niveaux, revisions, defauts)));
+    c.fichiers.insert(QStringLiteral("data.grp"), contenu(valeursData(ensembles, revisions, defauts)));
+    c.fichiers.insert(QStringLiteral("systeme.grp"), contenu(valeursSysteme(ensembles, defauts)));
     for (const QString &d : std::as_const(defauts))
         c.erreurs.append({QStringLiteral("ensembles.txt"), 0, d});
     return c;

@@ -1,4 +1,5 @@
 #include "source.h"
+#include "source_outils.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -21,8 +22,6 @@ const Ensemble *Ensembles::parNom(const QString &nom) const
     return nullptr;
 }
 
-namespace {
-
 QStringList decoupeChoix(const QString &texte)
 {
     QStringList choix;
@@ -31,7 +30,6 @@ QStringList decoupeChoix(const QString &texte)
     return choix;
 }
 
-// "CLE: valeur" -> cle, valeur; false when the line has no such shape.
 bool directive(const QString &ligne, QString &cle, QString &valeur)
 {
     static const QRegularExpression re(QStringLiteral("^([A-Z0-9]+(?: [0-9]+)?(?: [a-z0-9]+)?)\\s*:\\s*(.*)$"));
@@ -43,115 +41,9 @@ bool directive(const QString &ligne, QString &cle, QString &valeur)
     return true;
 }
 
+namespace {
 bool estLettre(QChar c) { return c.isLetter(); }
-
 } // namespace
-
-Ensembles litEnsembles(const QString &contenu, const QString &fichier, QList<Erreur> &erreurs)
-{
-    Ensembles e;
-    for (int n = 1; n <= kCategories; ++n) {
-        Ensemble s;
-        s.numero = n;
-        e.liste.append(s);
-    }
-    auto erreur = [&](int ligne, const QString &m) { erreurs.append({fichier, ligne, m}); };
-
-    static const QRegularExpression debutEnsemble(QStringLiteral("^ENSEMBLE\\s+(\\d+)\\s+([a-z0-9]+)$"));
-    static const QRegularExpression debutCategorie(QStringLiteral("^CATEGORIE\\s+(\\d+)$"));
-    QSet<int> vus;
-    Ensemble *courant = nullptr;
-    const QStringList lignes = contenu.split(QLatin1Char('\n'));
-    for (int i = 0; i < lignes.size(); ++i) {
-        const int no = i + 1;
-        const QString ligne = lignes.at(i).trimmed();
-        if (ligne.isEmpty() || ligne.startsWith(QLatin1Char('%')))
-            continue;
-        if (const auto m = debutEnsemble.match(ligne); m.hasMatch()) {
-            const int n = m.captured(1).toInt();
-            courant = nullptr;
-            if (n < 1 || n > kEnsemblesCommuns) {
-                erreur(no, QStringLiteral("ensemble %1 : les ensembles communs vont de 1 à %2").arg(n).arg(kEnsemblesCommuns));
-            } else if (vus.contains(n)) {
-                erreur(no, QStringLiteral("ensemble %1 déjà défini").arg(n));
-            } else if (e.parNom(m.captured(2))) {
-                erreur(no, QStringLiteral("nom « %1 » déjà pris").arg(m.captured(2)));
-            } else {
-                vus.insert(n);
-                courant = &e.liste[n - 1];
-                courant->nom = m.captured(2);
-                courant->ligne = no;
-            }
-            continue;
-        }
-        if (const auto m = debutCategorie.match(ligne); m.hasMatch()) {
-            const int n = m.captured(1).toInt();
-            courant = nullptr;
-            if (n <= kEnsemblesCommuns || n > kCategories || vus.contains(n)) {
-                erreur(no, QStringLiteral("catégorie %1 : seules %2 à %3 se déclarent ainsi, une fois").arg(n).arg(kEnsemblesCommuns + 1).arg(kCategories));
-            } else {
-                vus.insert(n);
-                courant = &e.liste[n - 1];
-                courant->ligne = no;
-            }
-            continue;
-        }
-        QString cle, valeur;
-        if (!directive(ligne, cle, valeur)) {
-            erreur(no, QStringLiteral("ligne incomprise : %1").arg(ligne));
-            continue;
-        }
-        if (cle == QLatin1String("VERSION")) {
-            e.version = valeur;
-            continue;
-        }
-        if (!courant) {
-            erreur(no, QStringLiteral("%1 hors d'un ensemble").arg(cle));
-            continue;
-        }
-        if (cle == QLatin1String("LIBELLE"))
-            courant->etiquette = valeur;
-        else if (cle == QLatin1String("CHOIX"))
-            courant->choix = decoupeChoix(valeur);
-        else if (cle == QLatin1String("AIDE1"))
-            courant->aide1 = valeur;
-        else if (cle == QLatin1String("AIDE2"))
-            courant->aide2 = valeur;
-        else if (cle == QLatin1String("REVISION"))
-            courant->revision = valeur;
-        else if (cle == QLatin1String("SEUIL")) {
-            bool ok = false;
-            courant->seuil = valeur.toInt(&ok);
-            courant->seuilDonne = ok;
-            if (!ok || courant->seuil < 0 || courant->seuil > kSeuilJamais)
-                erreur(no, QStringLiteral("seuil entre 0 et %1 attendu").arg(kSeuilJamais));
-        } else {
-            erreur(no, QStringLiteral("mot-clé inconnu : %1").arg(cle));
-        }
-    }
-
-    if (e.version.isEmpty())
-        erreur(1, QStringLiteral("VERSION manque"));
-    for (const Ensemble &s : std::as_const(e.liste)) {
-        if (s.numero > kEnsemblesCommuns)
-            break;
-        if (!vus.contains(s.numero)) {
-            erreur(1, QStringLiteral("l'ensemble %1 manque").arg(s.numero));
-            continue;
-        }
-        if (s.choix.isEmpty() || s.choix.size() > kMaxChoix)
-            erreur(s.ligne, QStringLiteral("ensemble %1 : de 1 à %2 choix").arg(s.numero).arg(kMaxChoix));
-        if (QSet<QString>(s.choix.begin(), s.choix.end()).size() != s.choix.size() || s.choix.contains(QString()))
-            erreur(s.ligne, QStringLiteral("ensemble %1 : choix vide ou répété").arg(s.numero));
-        if (s.numero <= kEtiquettes && s.etiquette.isEmpty())
-            erreur(s.ligne, QStringLiteral("ensemble %1 : LIBELLE manque").arg(s.numero));
-        if (s.numero > kEtiquettes && !s.etiquette.isEmpty())
-            erreur(s.ligne, QStringLiteral("ensemble %1 : seules les catégories 1 à %2 ont un libellé").arg(s.numero).arg(kEtiquettes));
-        if (s.etiquette.size() > kLongueurEtiquette)
-            erreur(s.ligne, QStringLiteral("libellé « %1 » : plus de %2 caractères").arg(s.etiquette).arg(kLongueurEtiquette));
-    }
-    return e;
-}
 
 namespace {
 
@@ -289,10 +181,21 @@ private:
         terme.ensemble = n;
         terme.bonChoix = k + 1;
         terme.reponse = cherche == QLatin1String("rien") ? QString() : cherche;
-        // Width: the longest choice, so that the dots never tell the answer.
-        // An ending gap has at least two dots (one would read as a full
-        // stop); a bracketed word shows as many dots as its bracket number
-        // "[m]" takes, then blanks up to the longest choice.
+        metsLargeur(terme, choix, crochet);
+        const Ensemble *s = n <= kEnsemblesCommuns ? &e.numero(n) : nullptr;
+        terme.aide1 = aide1.isEmpty() && s ? s->aide1 : aide1;
+        terme.aide2 = aide2.isEmpty() && s ? s->aide2 : aide2;
+        if (terme.aide1.isEmpty())
+            erreur(QStringLiteral("trou « %1 » sans aide").arg(contenu));
+        return true;
+    }
+
+    // Width: the longest choice, so that the dots never tell the answer.
+    // An ending gap has at least two dots (one would read as a full stop);
+    // a bracketed word shows as many dots as its bracket number "[m]"
+    // takes, then blanks up to the longest choice.
+    void metsLargeur(Terme &terme, const QStringList &choix, bool crochet) const
+    {
         int plusLong = crochet ? 1 : 2;
         for (const QString &c : choix)
             if (c != QLatin1String("rien"))
@@ -307,12 +210,6 @@ private:
             plusLong = std::max(plusLong, terme.points);
         }
         terme.largeur = plusLong;
-        const Ensemble *s = n <= kEnsemblesCommuns ? &e.numero(n) : nullptr;
-        terme.aide1 = aide1.isEmpty() && s ? s->aide1 : aide1;
-        terme.aide2 = aide2.isEmpty() && s ? s->aide2 : aide2;
-        if (terme.aide1.isEmpty())
-            erreur(QStringLiteral("trou « %1 » sans aide").arg(contenu));
-        return true;
     }
 
     static int indexChoix(const QStringList &choix, const QString &mot)
@@ -346,25 +243,117 @@ private:
 
 } // namespace
 
+namespace {
+
+QString sansCR(const QString &ligne)
+{
+    return ligne.endsWith(QLatin1Char('\r')) ? ligne.left(ligne.size() - 1) : ligne;
+}
+
+// What a text's block holds before its lines are read.
+struct BlocTexte {
+    QList<QPair<int, QString>> lignesTexte;  // source line number, text line
+    QHash<QString, int> propres;             // the text's own sets, by name
+};
+
+// The definition "ENSEMBLE n nom: choix|choix" of a text's own set.
+void litEnsembleDuTexte(const QRegularExpressionMatch &m, int no, Texte &t, BlocTexte &bloc,
+                        const std::function<void(int, const QString &)> &erreur)
+{
+    const int num = m.captured(1).toInt();
+    if (num != kEnsemblesCommuns + 1 + t.ensemblesDefinis.size())
+        erreur(no, QStringLiteral("les ensembles d'un texte se suivent à partir de %1").arg(kEnsemblesCommuns + 1));
+    else if (num > kCategories)
+        erreur(no, QStringLiteral("ensemble %1 : %2 au plus").arg(num).arg(kCategories));
+    const QStringList choix = decoupeChoix(m.captured(3));
+    if (choix.isEmpty() || choix.size() > kMaxChoix || choix.contains(QString()))
+        erreur(no, QStringLiteral("de 1 à %1 choix non vides").arg(kMaxChoix));
+    bloc.propres.insert(m.captured(2), num);
+    t.ensemblesDefinis.append(choix);
+}
+
+// Reads the block of a text from line i (after its "== titre") to the next
+// title; returns the index of the line where it stopped.
+int litBlocTexte(const QStringList &lignes, int i, Texte &t, BlocTexte &bloc,
+                 const std::function<void(int, const QString &)> &erreur)
+{
+    static const QRegularExpression ensembleTexte(QStringLiteral("^ENSEMBLE\\s+(\\d+)\\s+([a-z0-9]+)\\s*:(.*)$"));
+    for (; i < lignes.size(); ++i) {
+        const QString l = sansCR(lignes.at(i));
+        const QString n = l.trimmed();
+        if (n.startsWith(QLatin1String("==")))
+            break;
+        if (n.isEmpty() || n.startsWith(QLatin1Char('%')))
+            continue;
+        if (n.startsWith(QLatin1Char('>'))) {
+            // "> " opens a text line; what follows is kept as it is.
+            QString texte = l.mid(l.indexOf(QLatin1Char('>')) + 1);
+            if (texte.startsWith(QLatin1Char(' ')))
+                texte.remove(0, 1);
+            bloc.lignesTexte.append({i + 1, texte});
+            continue;
+        }
+        if (const auto m = ensembleTexte.match(n); m.hasMatch()) {
+            litEnsembleDuTexte(m, i + 1, t, bloc, erreur);
+            continue;
+        }
+        QString cle, valeur;
+        bool ok = false;
+        const int nombre = directive(n, cle, valeur) ? valeur.toInt(&ok) : 0;
+        if (ok && cle == QLatin1String("INTERLIGNE") && (nombre == 1 || nombre == 2))
+            t.interligne = nombre;
+        else if (ok && cle == QLatin1String("ENTETE") && nombre >= 0)
+            t.lignesEntete = nombre;
+        else
+            erreur(i + 1, QStringLiteral("ligne incomprise : %1").arg(n));
+    }
+    return i;
+}
+
+// The checks of a whole text, against the texts of the file before it.
+void verifieTexte(const Texte &t, const QList<Texte> &avant, bool revisions,
+                  const std::function<void(const QString &)> &erreurTexte)
+{
+    if (t.titre.isEmpty() || t.titre.size() > kLongueurTitre)
+        erreurTexte(QStringLiteral("titre de 1 à %1 caractères").arg(kLongueurTitre));
+    for (const Texte &autre : avant)
+        if (autre.titre == t.titre)
+            erreurTexte(QStringLiteral("titre déjà pris dans ce fichier"));
+    if (t.lignes.isEmpty())
+        erreurTexte(QStringLiteral("aucune ligne"));
+    if (t.interligne * t.lignes.size() > kMaxRangees)
+        erreurTexte(QStringLiteral("interligne x lignes dépasse %1").arg(kMaxRangees));
+    if (t.lignesEntete >= t.lignes.size() && t.lignesEntete > 0)
+        erreurTexte(QStringLiteral("l'en-tête prend tout le texte"));
+    if (t.termes.isEmpty() || t.termes.size() > kMaxTermes)
+        erreurTexte(QStringLiteral("de 1 à %1 trous").arg(kMaxTermes));
+    if (t.mots.size() > kMaxMotsUsage)
+        erreurTexte(QStringLiteral("%1 mots à réécrire au plus").arg(kMaxMotsUsage));
+    if (!revisions && t.mots.isEmpty())
+        erreurTexte(QStringLiteral("aucun mot à réécrire (« * »)"));
+    int majuscules = 0;
+    for (const Terme &terme : t.termes)
+        majuscules += terme.majuscule;
+    if (majuscules > kMaxMajuscules)
+        erreurTexte(QStringLiteral("%1 majuscules au plus").arg(kMaxMajuscules));
+}
+} // namespace
+
 QList<Texte> litNiveau(const QString &contenu, const QString &fichier, const Ensembles &ensembles,
                        bool revisions, QList<Erreur> &erreurs)
 {
     QList<Texte> textes;
     const QStringList lignes = contenu.split(QLatin1Char('\n'));
-    static const QRegularExpression ensembleTexte(QStringLiteral("^ENSEMBLE\\s+(\\d+)\\s+([a-z0-9]+)\\s*:(.*)$"));
-
+    const auto erreur = [&](int no, const QString &m) { erreurs.append({fichier, no, m}); };
     int i = 0;
     while (i < lignes.size()) {
-        QString ligne = lignes.at(i);
-        if (ligne.endsWith(QLatin1Char('\r')))
-            ligne.chop(1);
-        const QString net = ligne.trimmed();
+        const QString net = sansCR(lignes.at(i)).trimmed();
         if (net.isEmpty() || net.startsWith(QLatin1Char('%'))) {
             ++i;
             continue;
         }
         if (!net.startsWith(QLatin1String("=="))) {
-            erreurs.append({fichier, i + 1, QStringLiteral("un texte commence par « == titre »")});
+            erreur(i + 1, QStringLiteral("un texte commence par « == titre »"));
             ++i;
             continue;
         }
@@ -372,88 +361,25 @@ QList<Texte> litNiveau(const QString &contenu, const QString &fichier, const Ens
         t.titre = net.mid(2).trimmed();
         t.ligneSource = i + 1;
         t.interligne = 2;
-        QList<QPair<int, QString>> lignesTexte;
-        QHash<QString, int> propres;
-        ++i;
-        for (; i < lignes.size(); ++i) {
-            QString l = lignes.at(i);
-            if (l.endsWith(QLatin1Char('\r')))
-                l.chop(1);
-            const QString n = l.trimmed();
-            if (n.startsWith(QLatin1String("==")))
-                break;
-            if (n.isEmpty() || n.startsWith(QLatin1Char('%')))
-                continue;
-            if (n.startsWith(QLatin1Char('>'))) {
-                // "> " opens a text line; what follows is kept as it is.
-                QString texte = l.mid(l.indexOf(QLatin1Char('>')) + 1);
-                if (texte.startsWith(QLatin1Char(' ')))
-                    texte.remove(0, 1);
-                lignesTexte.append({i + 1, texte});
-                continue;
-            }
-            if (const auto m = ensembleTexte.match(n); m.hasMatch()) {
-                const int num = m.captured(1).toInt();
-                if (num != kEnsemblesCommuns + 1 + t.ensemblesDefinis.size())
-                    erreurs.append({fichier, i + 1, QStringLiteral("les ensembles d'un texte se suivent à partir de %1").arg(kEnsemblesCommuns + 1)});
-                else if (num > kCategories)
-                    erreurs.append({fichier, i + 1, QStringLiteral("ensemble %1 : %2 au plus").arg(num).arg(kCategories)});
-                const QStringList choix = decoupeChoix(m.captured(3));
-                if (choix.isEmpty() || choix.size() > kMaxChoix || choix.contains(QString()))
-                    erreurs.append({fichier, i + 1, QStringLiteral("de 1 à %1 choix non vides").arg(kMaxChoix)});
-                propres.insert(m.captured(2), num);
-                t.ensemblesDefinis.append(choix);
-                continue;
-            }
-            QString cle, valeur;
-            bool ok = false;
-            const int nombre = directive(n, cle, valeur) ? valeur.toInt(&ok) : 0;
-            if (ok && cle == QLatin1String("INTERLIGNE") && (nombre == 1 || nombre == 2))
-                t.interligne = nombre;
-            else if (ok && cle == QLatin1String("ENTETE") && nombre >= 0)
-                t.lignesEntete = nombre;
-            else
-                erreurs.append({fichier, i + 1, QStringLiteral("ligne incomprise : %1").arg(n)});
-        }
-        for (int k = 0; k < lignesTexte.size(); ++k) {
-            const int no = lignesTexte.at(k).first;
-            LecteurLigne lecteur(t, ensembles, propres, [&](const QString &m) {
-                erreurs.append({fichier, no, QStringLiteral("« %1 » : %2").arg(t.titre, m)});
+        BlocTexte bloc;
+        i = litBlocTexte(lignes, i + 1, t, bloc, erreur);
+        for (int k = 0; k < bloc.lignesTexte.size(); ++k) {
+            const int no = bloc.lignesTexte.at(k).first;
+            LecteurLigne lecteur(t, ensembles, bloc.propres, [&](const QString &m) {
+                erreur(no, QStringLiteral("« %1 » : %2").arg(t.titre, m));
             });
             const qsizetype avant = t.termes.size();
-            lecteur.lit(lignesTexte.at(k).second, k);
+            lecteur.lit(bloc.lignesTexte.at(k).second, k);
             for (qsizetype j = avant; j < t.termes.size(); ++j)
                 t.termes[j].ligneSource = no;
         }
-        auto erreurTexte = [&](const QString &m) {
-            erreurs.append({fichier, t.ligneSource, QStringLiteral("« %1 » : %2").arg(t.titre, m)});
-        };
-        if (t.titre.isEmpty() || t.titre.size() > kLongueurTitre)
-            erreurTexte(QStringLiteral("titre de 1 à %1 caractères").arg(kLongueurTitre));
-        for (const Texte &autre : std::as_const(textes))
-            if (autre.titre == t.titre)
-                erreurTexte(QStringLiteral("titre déjà pris dans ce fichier"));
-        if (t.lignes.isEmpty())
-            erreurTexte(QStringLiteral("aucune ligne"));
-        if (t.interligne * t.lignes.size() > kMaxRangees)
-            erreurTexte(QStringLiteral("interligne x lignes dépasse %1").arg(kMaxRangees));
-        if (t.lignesEntete >= t.lignes.size() && t.lignesEntete > 0)
-            erreurTexte(QStringLiteral("l'en-tête prend tout le texte"));
-        if (t.termes.isEmpty() || t.termes.size() > kMaxTermes)
-            erreurTexte(QStringLiteral("de 1 à %1 trous").arg(kMaxTermes));
-        if (t.mots.size() > kMaxMotsUsage)
-            erreurTexte(QStringLiteral("%1 mots à réécrire au plus").arg(kMaxMotsUsage));
-        if (!revisions && t.mots.isEmpty())
-            erreurTexte(QStringLiteral("aucun mot à réécrire (« * »)"));
-        int majuscules = 0;
-        for (const Terme &terme : std::as_const(t.termes))
-            majuscules += terme.majuscule;
-        if (majuscules > kMaxMajuscules)
-            erreurTexte(QStringLiteral("%1 majuscules au plus").arg(kMaxMajuscules));
+        verifieTexte(t, textes, revisions, [&](const QString &m) {
+            erreur(t.ligneSource, QStringLiteral("« %1 » : %2").arg(t.titre, m));
+        });
         textes.append(t);
     }
     if (textes.size() > kMaxTextes)
-        erreurs.append({fichier, 1, QStringLiteral("%1 textes : %2 au plus par niveau").arg(textes.size()).arg(kMaxTextes)});
+        erreur(1, QStringLiteral("%1 textes : %2 au plus par niveau").arg(textes.size()).arg(kMaxTextes));
     return textes;
 }
 

@@ -177,6 +177,13 @@ private:
             defaut(QStringLiteral("%1 : %2 valeurs hors des textes du catalogue (un texte sans titre ou mal compté).").arg(niveau.fichier).arg(fichier.size() - lues));
     }
 
+    // The lines of a text filled with its answers, term by term.
+    struct Remplissage {
+        QStringList completes;                 // padded answers, as on screen
+        QStringList phrases;                   // answers without padding
+        QList<QList<QPair<int, int>>> occupe;  // columns of the gaps on each line
+    };
+
     void verifieTexte(const QString &fichier, graphelo::Texte t, bool revisions)
     {
         const QString nom = QStringLiteral("%1, « %2 » : ").arg(fichier, t.cle);
@@ -192,9 +199,7 @@ private:
             defaut(nom + QStringLiteral("aucun mot à réécrire."));
 
         TexteComplete tc{fichier, t.cle, {}, {}};
-        QStringList completes = t.lignesTexte;   // padded answers, as on screen
-        QStringList phrases = t.lignesTexte;     // answers without padding
-        QList<QList<QPair<int, int>>> occupe(t.lignesTexte.size());
+        Remplissage r{t.lignesTexte, t.lignesTexte, QList<QList<QPair<int, int>>>(t.lignesTexte.size())};
         QList<int> parLigne; // terms, right to left fills keep columns valid
         for (int k = 0; k < t.termes.size(); ++k)
             parLigne.append(k);
@@ -204,61 +209,89 @@ private:
         for (int k = 0; k < t.termes.size(); ++k)
             if (!t.termes.at(k).estTerminaison())
                 numeroCrochet.insert(k, ++crochet);
+        for (int k : std::as_const(parLigne))
+            verifieTerme(nom, t, k, ensembles, numeroCrochet.value(k), r, tc);
+        verifieMots(nom, t, r.completes);
 
-        for (int k : std::as_const(parLigne)) {
-            const graphelo::Terme &m = t.termes.at(k);
-            const QString quel = nom + QStringLiteral("terme %1 : ").arg(k + 1);
-            tc.aides << m.aide1 << m.aide2;
-            if (m.aide1.isEmpty())
-                defaut(quel + QStringLiteral("aucune aide."));
-            if (m.aide1.size() > kMaxAide || m.aide2.size() > kMaxAide)
-                defaut(quel + QStringLiteral("une aide de plus de %1 caractères déborderait de son cadre.").arg(kMaxAide));
-            utilise(m.ensemble, quel, t);
-            if ((m.rangee - 1) % t.interligne != 0 || m.rangee < 1) {
-                defaut(quel + QStringLiteral("la rangée %1 n'est pas celle d'une ligne du texte.").arg(m.rangee));
-                continue;
-            }
-            const int ligne = (m.rangee - 1) / t.interligne;
-            if (ligne >= t.lignesTexte.size() || m.colonne < 1 || m.largeur < 1)
-                continue; // already reported by the reader's limits
-            const QString trou = t.lignesTexte.at(ligne).mid(m.colonne - 1, m.largeur);
-            if (!numeroCrochet.contains(k)) {
-                // An ending gap: dots only.
-                if (trou != QString(m.largeur, QLatin1Char('.')))
-                    defaut(quel + QStringLiteral("les colonnes %1 à %2 de la ligne %3 ne sont pas des points (« %4 »).")
-                                      .arg(m.colonne).arg(m.colonne + m.largeur - 1).arg(ligne + 1).arg(trou));
-            } else {
-                // A bracketed word: dots (or its own bracket number) where
-                // the number is written, then dots or blanks.
-                const QString numero = QStringLiteral("[%1]").arg(numeroCrochet.value(k));
-                const QString tete = trou.left(numero.size());
-                QString reste = trou.mid(numero.size());
-                reste.remove(QLatin1Char('.')).remove(QLatin1Char(' '));
-                if (m.largeur < numero.size())
-                    defaut(quel + QStringLiteral("le numéro %1 déborde de ses %2 caractères.").arg(numero).arg(m.largeur));
-                else if ((tete != QString(numero.size(), QLatin1Char('.')) && tete != numero) || !reste.isEmpty())
-                    defaut(quel + QStringLiteral("les colonnes %1 à %2 de la ligne %3 ne sont pas la place d'un mot entre crochets (« %4 »).")
-                                      .arg(m.colonne).arg(m.colonne + m.largeur - 1).arg(ligne + 1).arg(trou));
-            }
-            for (const auto &autre : std::as_const(occupe[ligne]))
-                if (m.colonne - 1 < autre.second && m.colonne - 1 + m.largeur > autre.first)
-                    defaut(quel + QStringLiteral("il chevauche un autre trou."));
-            occupe[ligne].append({m.colonne - 1, m.colonne - 1 + m.largeur});
-
-            const QStringList choix = ensembles.choix(m.ensemble);
-            if (m.bonChoix < 1 || m.bonChoix > choix.size())
-                continue;
-            QString reponse = choix.at(m.bonChoix - 1);
-            if (reponse == graphelo::kRien)
-                reponse.clear();
-            if (m.majuscule)
-                reponse = avecMajuscule(reponse);
-            if (reponse.size() > m.largeur)
-                defaut(quel + QStringLiteral("la réponse « %1 » est plus longue que ses %2 points : sa case cacherait la suite.").arg(reponse).arg(m.largeur));
-            completes[ligne].replace(m.colonne - 1, m.largeur, reponse.leftJustified(m.largeur, QLatin1Char(' '), true));
-            phrases[ligne].replace(m.colonne - 1, m.largeur, reponse);
+        for (int k = 0; k < r.phrases.size(); ++k) {
+            // Bracket numbers only written on a copy: the check of the dots above uses the lines as read.
+            tc.phrases.append(r.phrases.at(k).trimmed());
         }
+        graphelo::Texte avecNumeros = t;
+        graphelo::ecritNumerosCrochets(avecNumeros);
+        for (int k = 0; k < avecNumeros.lignesTexte.size(); ++k)
+            if (avecNumeros.lignesTexte.at(k).size() != t.lignesTexte.at(k).size())
+                defaut(nom + QStringLiteral("les numéros entre crochets changent la longueur de la ligne %1.").arg(k + 1));
+        m_v.textes.append(tc);
+    }
 
+    // Term k of the text: its aids, its category, its place on its line
+    // (`numero`: its bracket number, 0 for an ending gap), its answer
+    // written into the filled lines.
+    void verifieTerme(const QString &nom, const graphelo::Texte &t, int k, const graphelo::Ensembles &ensembles,
+                      int numero, Remplissage &r, TexteComplete &tc)
+    {
+        const graphelo::Terme &m = t.termes.at(k);
+        const QString quel = nom + QStringLiteral("terme %1 : ").arg(k + 1);
+        tc.aides << m.aide1 << m.aide2;
+        if (m.aide1.isEmpty())
+            defaut(quel + QStringLiteral("aucune aide."));
+        if (m.aide1.size() > kMaxAide || m.aide2.size() > kMaxAide)
+            defaut(quel + QStringLiteral("une aide de plus de %1 caractères déborderait de son cadre.").arg(kMaxAide));
+        utilise(m.ensemble, quel, t);
+        if ((m.rangee - 1) % t.interligne != 0 || m.rangee < 1) {
+            defaut(quel + QStringLiteral("la rangée %1 n'est pas celle d'une ligne du texte.").arg(m.rangee));
+            return;
+        }
+        const int ligne = (m.rangee - 1) / t.interligne;
+        if (ligne >= t.lignesTexte.size() || m.colonne < 1 || m.largeur < 1)
+            return; // already reported by the reader's limits
+        verifiePlace(quel, m, ligne, t.lignesTexte.at(ligne).mid(m.colonne - 1, m.largeur), numero);
+        for (const auto &autre : std::as_const(r.occupe[ligne]))
+            if (m.colonne - 1 < autre.second && m.colonne - 1 + m.largeur > autre.first)
+                defaut(quel + QStringLiteral("il chevauche un autre trou."));
+        r.occupe[ligne].append({m.colonne - 1, m.colonne - 1 + m.largeur});
+
+        const QStringList choix = ensembles.choix(m.ensemble);
+        if (m.bonChoix < 1 || m.bonChoix > choix.size())
+            return;
+        QString reponse = choix.at(m.bonChoix - 1);
+        if (reponse == graphelo::kRien)
+            reponse.clear();
+        if (m.majuscule)
+            reponse = avecMajuscule(reponse);
+        if (reponse.size() > m.largeur)
+            defaut(quel + QStringLiteral("la réponse « %1 » est plus longue que ses %2 points : sa case cacherait la suite.").arg(reponse).arg(m.largeur));
+        r.completes[ligne].replace(m.colonne - 1, m.largeur, reponse.leftJustified(m.largeur, QLatin1Char(' '), true));
+        r.phrases[ligne].replace(m.colonne - 1, m.largeur, reponse);
+    }
+
+    // What a gap's columns hold on its line as read (`trou`).
+    void verifiePlace(const QString &quel, const graphelo::Terme &m, int ligne, const QString &trou, int numeroCrochet)
+    {
+        if (!numeroCrochet) {
+            // An ending gap: dots only.
+            if (trou != QString(m.largeur, QLatin1Char('.')))
+                defaut(quel + QStringLiteral("les colonnes %1 à %2 de la ligne %3 ne sont pas des points (« %4 »).")
+                                  .arg(m.colonne).arg(m.colonne + m.largeur - 1).arg(ligne + 1).arg(trou));
+            return;
+        }
+        // A bracketed word: dots (or its own bracket number) where the
+        // number is written, then dots or blanks.
+        const QString numero = QStringLiteral("[%1]").arg(numeroCrochet);
+        const QString tete = trou.left(numero.size());
+        QString reste = trou.mid(numero.size());
+        reste.remove(QLatin1Char('.')).remove(QLatin1Char(' '));
+        if (m.largeur < numero.size())
+            defaut(quel + QStringLiteral("le numéro %1 déborde de ses %2 caractères.").arg(numero).arg(m.largeur));
+        else if ((tete != QString(numero.size(), QLatin1Char('.')) && tete != numero) || !reste.isEmpty())
+            defaut(quel + QStringLiteral("les colonnes %1 à %2 de la ligne %3 ne sont pas la place d'un mot entre crochets (« %4 »).")
+                              .arg(m.colonne).arg(m.colonne + m.largeur - 1).arg(ligne + 1).arg(trou));
+    }
+
+    // Each rewrite word stands whole at its place in the completed text.
+    void verifieMots(const QString &nom, const graphelo::Texte &t, const QStringList &completes)
+    {
         for (int k = 0; k < t.mots.size(); ++k) {
             const graphelo::MotUsage &w = t.mots.at(k);
             const QString quel = nom + QStringLiteral("mot à réécrire %1 « %2 » : ").arg(k + 1).arg(w.mot);
@@ -274,17 +307,6 @@ private:
             if (ligne.mid(debut, mot.size()) != mot || !entier)
                 defaut(quel + QStringLiteral("le texte complété porte « %1 » à cette place.").arg(ligne.mid(debut, mot.size())));
         }
-
-        for (int k = 0; k < phrases.size(); ++k) {
-            // Bracket numbers only written on a copy: the check of the dots above uses the lines as read.
-            tc.phrases.append(phrases.at(k).trimmed());
-        }
-        graphelo::Texte avecNumeros = t;
-        graphelo::ecritNumerosCrochets(avecNumeros);
-        for (int k = 0; k < avecNumeros.lignesTexte.size(); ++k)
-            if (avecNumeros.lignesTexte.at(k).size() != t.lignesTexte.at(k).size())
-                defaut(nom + QStringLiteral("les numéros entre crochets changent la longueur de la ligne %1.").arg(k + 1));
-        m_v.textes.append(tc);
     }
 
     // Notes a category used by a text; a set of a text's own must be defined by it.

@@ -9,6 +9,7 @@
 #include "enregistrements.h"
 #include "surmesure.h"
 #include "tableur.h"
+#include "inscrits.h"
 
 #include <QDir>
 #include <QFile>
@@ -61,8 +62,8 @@ int signaleAvis(const resultats::Rapport &r)
 // The registered name matching what the teacher typed (capitals or not).
 bool trouveEleve(QString &nom)
 {
-    const cadre::Lecture l = cadre::litLignes(cadre::kFichierListeElv);
-    if (!l.ok()) {
+    const cadre::Inscrits l = cadre::litInscrits(cadre::Decoupage::Lignes);
+    if (l.erreur) {
         if (l.erreur == cadre::erreur::FichierIntrouvable)
             erreur(QStringLiteral("PAS DE RESULTATS : Aucun résultat n'est encore enregistré (fichier « listelv.res » absent)."));
         else
@@ -70,8 +71,7 @@ bool trouveEleve(QString &nom)
         return false;
     }
     QString proche;
-    for (int i = 0; i < l.valeurs.size(); i += 2) {
-        const QString &n = l.valeurs.at(i);
+    for (const QString &n : l.tousLesNoms()) {
         if (n == nom)
             return true;
         if (proche.isEmpty() && n.compare(nom, Qt::CaseInsensitive) == 0)
@@ -210,14 +210,14 @@ namespace {
 // --eleves: the registered pupils, one a line.
 int listeEleves(bool windows1252)
 {
-    const cadre::Lecture l = cadre::litLignes(cadre::kFichierListeElv);
-    if (!l.ok()) {
+    const cadre::Inscrits l = cadre::litInscrits(cadre::Decoupage::Lignes);
+    if (l.erreur) {
         erreur(QStringLiteral("PAS DE RESULTATS : Aucun résultat n'est encore enregistré (fichier « listelv.res » absent)."));
         return DonneesAbsentes;
     }
     QString s;
-    for (int i = 0; i < l.valeurs.size(); i += 2)
-        s += l.valeurs.at(i) + QStringLiteral("\r\n");
+    for (const QString &nom : l.tousLesNoms())
+        s += nom + QStringLiteral("\r\n");
     ecrit(s, windows1252);
     return Reussite;
 }

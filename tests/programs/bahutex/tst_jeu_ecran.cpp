@@ -9,6 +9,7 @@
 #include "etatbahutex.h"
 #include "fakes.h"
 #include "images.h"
+#include "installationbahutex.h"
 #include "horspage.h"
 #include "navigation.h"
 #include "pixels.h"
@@ -43,15 +44,7 @@ void TstJeuEcran::controlesDansLaPage()
     QFETCH(QSize, ecran);
     tests::Installation inst;
     inst.ecran->taille = ecran;
-    cadre::coquille::etat() = {};
-    etatJeu() = {};
-    installeNavigation();
-    cadre::coquille::definitPageAccueil(nullptr);
-    cadre::coquille::definitFabrique([](int) -> QWidget * { return nullptr; });
-    inst.ecritValeurs("systeme.gen", {"MAITRE", "0", "c:", "0", "0"});
-    inst.ecritValeurs("systeme.bhx", {"1", "BAHUTEX", "JEU", "13/12/2026", "10", "24", "0", "0", "0"});
-    inst.ecritValeurs("elvactif.res", {"LEA", "secret", "0"});
-    inst.ecritValeurs("LEA.res", {"RESULT\u00A3", "BAHUTEX", "C"});
+    tests::prepareBahutex(inst);
     QImage bahut(321, 393, QImage::Format_RGB32);
     bahut.fill(Qt::darkYellow);
     bahut.save("bahutex.bmp", "BMP");

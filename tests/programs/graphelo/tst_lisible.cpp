@@ -3,15 +3,13 @@
 // control and every control stays on the screen, at 800 x 600 and
 // 1920 x 1080. The dictation's lines keep their fixed-pitch font, since
 // the answer boxes sit over their letters.
-#include "accessible.h"
 #include "affichage.h"
 #include "graphelo1.h"
 #include "graphelo2.h"
 #include "graphelo3.h"
 #include "graphelo4.h"
-#include "horspage.h"
 #include "installationgraphelo.h"
-#include "textecoupe.h"
+#include "lisible.h"
 
 #include <QLabel>
 #include <QtTest>
@@ -27,9 +25,7 @@ private slots:
 
 void TstLisible::textesEntiers_data()
 {
-    QTest::addColumn<QSize>("ecran");
-    QTest::newRow("800x600") << QSize(800, 600);
-    QTest::newRow("1920x1080") << QSize(1920, 1080);
+    tests::ecransLisibles();
 }
 
 void TstLisible::textesEntiers()
@@ -38,14 +34,7 @@ void TstLisible::textesEntiers()
     tests::InstallationGraphelo g;
     g.inst.ecran->taille = ecran;
     g.inst.ecritValeurs(cadre::affichage::kFichierAffichage, {"LEA", "1", "1", "1"});
-    auto verifie = [&ecran](QWidget *page) {
-        const QStringList coupes = tests::textesCoupes(page);
-        QVERIFY2(coupes.isEmpty(), qPrintable(page->objectName() + ": " + coupes.join(", ")));
-        const QStringList hors = tests::controlesHorsPage(page, ecran);
-        QVERIFY2(hors.isEmpty(), qPrintable(page->objectName() + ": " + hors.join(", ")));
-        const QStringList sansNom = tests::controlesSansNom(page);
-        QVERIFY2(sansNom.isEmpty(), qPrintable(page->objectName() + ": " + sansNom.join(", ")));
-    };
+    const auto verifie = [&ecran](QWidget *page) { tests::verifieLisible(page, ecran); };
     Graphelo1 accueil;
     QVERIFY(accueil.chargement());
     QVERIFY(cadre::affichage::courant().police);

@@ -2,17 +2,15 @@
 // wider spacing, high contrast): every text holds in its control and every
 // control stays on the screen, at 800 x 600 and 1920 x 1080, on the
 // welcome page, its theme list and the first two steps of a theme.
-#include "accessible.h"
 #include "affichage.h"
 #include "coquille.h"
 #include "etatlexo.h"
 #include "fakes.h"
-#include "horspage.h"
 #include "lexo1.h"
 #include "lexo2.h"
 #include "lexo3.h"
+#include "lisible.h"
 #include "navigation.h"
-#include "textecoupe.h"
 
 #include <QListWidget>
 #include <QPointer>
@@ -43,9 +41,7 @@ private slots:
 
 void TstLexoLisible::textesEntiers_data()
 {
-    QTest::addColumn<QSize>("ecran");
-    QTest::newRow("800x600") << QSize(800, 600);
-    QTest::newRow("1920x1080") << QSize(1920, 1080);
+    tests::ecransLisibles();
 }
 
 void TstLexoLisible::textesEntiers()
@@ -69,15 +65,7 @@ void TstLexoLisible::textesEntiers()
     QPointer<QWidget> page;
     cadre::coquille::definitFabrique([&page](int code) -> QWidget * { return page = fabriquePage(code); });
 
-    auto verifie = [&ecran](QWidget *p) {
-        QVERIFY(p);
-        const QStringList coupes = tests::textesCoupes(p);
-        QVERIFY2(coupes.isEmpty(), qPrintable(p->objectName() + ": " + coupes.join(", ")));
-        const QStringList hors = tests::controlesHorsPage(p, ecran);
-        QVERIFY2(hors.isEmpty(), qPrintable(p->objectName() + ": " + hors.join(", ")));
-        const QStringList sansNom = tests::controlesSansNom(p);
-        QVERIFY2(sansNom.isEmpty(), qPrintable(p->objectName() + ": " + sansNom.join(", ")));
-    };
+    const auto verifie = [&ecran](QWidget *p) { tests::verifieLisible(p, ecran); };
     {
         Lexo1 accueil;
         cadre::coquille::definitPageAccueil(&accueil);

@@ -1,7 +1,6 @@
 // PRESTIX's pages with a pupil's reading-friendly display (reading font,
 // wider spacing, high contrast): every text holds in its control and every
 // control stays on the screen, at 800 x 600 and 1920 x 1080.
-#include "accessible.h"
 #include "affichage.h"
 #include "chop.h"
 #include "coquille.h"
@@ -9,12 +8,12 @@
 #include "fakes.h"
 #include "grille.h"
 #include "hasardfixe.h"
-#include "horspage.h"
+#include "installationprestix.h"
+#include "lisible.h"
 #include "navigation.h"
 #include "prestix1.h"
 #include "regles.h"
 #include "resultatsprestix.h"
-#include "textecoupe.h"
 #include "travail.h"
 
 #include <QImage>
@@ -36,9 +35,7 @@ private slots:
 
 void TstPrestixLisible::textesEntiers_data()
 {
-    QTest::addColumn<QSize>("ecran");
-    QTest::newRow("800x600") << QSize(800, 600);
-    QTest::newRow("1920x1080") << QSize(1920, 1080);
+    tests::ecransLisibles();
 }
 
 void TstPrestixLisible::textesEntiers()
@@ -46,29 +43,14 @@ void TstPrestixLisible::textesEntiers()
     QFETCH(QSize, ecran);
     tests::Installation inst;
     inst.ecran->taille = ecran;
-    cadre::coquille::etat() = {};
-    etatPrestix() = {};
-    installeNavigation();
-    cadre::coquille::definitPageAccueil(nullptr);
-    cadre::coquille::definitFabrique([](int) -> QWidget * { return nullptr; });
-    cadre::plateforme::installe(new tests::HasardFixe(11));
-    inst.ecritValeurs("systeme.gen", {"MAITRE", "0", "c:", "0", "0"});
-    inst.ecritValeurs("systeme.prx", {"13/12/2026", "120"});
-    inst.ecritValeurs("elvactif.res", {"LEA", "secret", "0"});
+    tests::preparePrestix(inst);
     inst.ecrit("LEA.res", QByteArray());
     inst.ecritValeurs(cadre::affichage::kFichierAffichage, {"LEA", "1", "1", "1"});
     QImage image(100, 100, QImage::Format_RGB32);
     image.fill(Qt::blue);
     image.save(QStringLiteral("grille.pxg"), "BMP");
 
-    auto verifie = [&ecran](QWidget *page) {
-        const QStringList coupes = tests::textesCoupes(page);
-        QVERIFY2(coupes.isEmpty(), qPrintable(page->objectName() + ": " + coupes.join(", ")));
-        const QStringList hors = tests::controlesHorsPage(page, ecran);
-        QVERIFY2(hors.isEmpty(), qPrintable(page->objectName() + ": " + hors.join(", ")));
-        const QStringList sansNom = tests::controlesSansNom(page);
-        QVERIFY2(sansNom.isEmpty(), qPrintable(page->objectName() + ": " + sansNom.join(", ")));
-    };
+    const auto verifie = [&ecran](QWidget *page) { tests::verifieLisible(page, ecran); };
     Prestix1 accueil;
     QVERIFY(accueil.chargement());
     QVERIFY(cadre::affichage::courant().police);

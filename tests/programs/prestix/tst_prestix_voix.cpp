@@ -5,6 +5,7 @@
 #include "etatprestix.h"
 #include "fakes.h"
 #include "hasardfixe.h"
+#include "installationprestix.h"
 #include "lecturehaute.h"
 #include "navigation.h"
 #include "regles.h"
@@ -55,15 +56,7 @@ void TstPrestixVoix::chronoAttendLaVoix()
 {
     QFETCH(bool, parle);
     tests::Installation inst;
-    cadre::coquille::etat() = {};
-    etatPrestix() = {};
-    installeNavigation();
-    cadre::coquille::definitPageAccueil(nullptr);
-    cadre::coquille::definitFabrique([](int) -> QWidget * { return nullptr; });
-    cadre::plateforme::installe(new tests::HasardFixe(11));
-    inst.ecritValeurs("systeme.gen", {"MAITRE", "0", "c:", "0", "0"});
-    inst.ecritValeurs("systeme.prx", {"13/12/2026", "120"});
-    inst.ecritValeurs("elvactif.res", {"LEA", "secret", "0"});
+    tests::preparePrestix(inst);
     inst.ecritValeurs("LEA.res", {QStringLiteral("RESULT\u00A3"), "PRESTIX", resultatInitial()});
     if (parle)
         inst.ecritValeurs(cadre::voix::kFichierParole, {"prestix", "1"});
