@@ -40,14 +40,25 @@ Lexo2::Lexo2()
     cadre::echelle::police(consigne, QStringLiteral("MS Sans Serif"), 9.75, true);
     cadre::couleurs(consigne, QColor(), QColor(0x00, 0x00, 0x80));
 
-    for (int i = 0; i < 4; ++i) {
-        auto *col = etiquette(this, QStringLiteral("txtMotEtudié_%1").arg(i), QString(), 1680 + i * 1515, 840, 1485, 1125);
-        col->setTextFormat(Qt::RichText);
+    // The four white columns, and over them the studied words, violet,
+    // each a flat button: a click, or Enter or Space when it has the
+    // keyboard, shows its explanation.
+    for (int c = 0; c < kColonnes; ++c) {
+        auto *col = etiquette(this, QStringLiteral("fraMotsEtudiés_%1").arg(c), QString(), 1680 + c * 1515, 840, 1485,
+                              1125);
         col->setFrameShape(QFrame::Box);
         cadre::couleurs(col, QColor(0xFF, 0xFF, 0xFF), QColor(0x80, 0x00, 0x80));
-        cadre::echelle::police(col, QStringLiteral("MS Sans Serif"), 9.75, true);
-        connect(col, &QLabel::linkActivated, this, [this](const QString &lien) { Explication(lien.toInt()); });
-        m_motsEtudies << col;
+        m_colonnes << col;
+    }
+    for (int i = 0; i < limites::kMotsMax; ++i) {
+        auto *mot = bouton(this, QStringLiteral("txtMotEtudié_%1").arg(i), QString(), 0, 0, 0, 0);
+        mot->setFlat(true);
+        mot->setAccessibleDescription(QStringLiteral("Montre l'explication de ce mot."));
+        cadre::couleurs(mot, QColor(0xFF, 0xFF, 0xFF), QColor(0x80, 0x00, 0x80));
+        cadre::echelle::police(mot, QStringLiteral("MS Sans Serif"), 9.75, true);
+        connect(mot, &QPushButton::clicked, this, [this, i]() { Explication(i); });
+        placeMot(mot, i, 3);
+        m_motsEtudies << mot;
     }
 
     auto *titre = etiquette(this, QStringLiteral("lblTitreTh"), QString(), 120, 2880, 3735, 375);
@@ -85,6 +96,10 @@ Lexo2::Lexo2()
     cadre::echelle::police(consigne2, QStringLiteral("MS Sans Serif"), 9.75, true);
     cadre::couleurs(consigne2, QColor(), QColor(0x80, 0x00, 0x80));
     ecoutables({"lblQuestion", "lstQcm1", "lblPrésentePh", "txtExplic_0"});
+    QList<QWidget *> ordre = {m_suite1, m_qcm, m_suite};
+    for (QPushButton *mot : std::as_const(m_motsEtudies))
+        ordre << mot;
+    ordreClavier(ordre);
 }
 
 void Lexo2::chargement()
@@ -93,19 +108,32 @@ void Lexo2::chargement()
     const Theme &t = etatLexo().donnees;
     findChild<QLabel *>(QStringLiteral("lblTitreTh"))->setText(etatLexo().titre);
     // The words in the order of the theme, spread over the four columns.
-    const int parColonne = (int(t.mots.size()) + 3) / 4;
-    for (int c = 0; c < m_motsEtudies.size(); ++c) {
-        QStringList lignes;
-        for (int i = c * parColonne; i < qMin((c + 1) * parColonne, int(t.mots.size())); ++i)
-            lignes << lienViolet(t.mots.at(i).mot, i);
-        m_motsEtudies.at(c)->setText(lignes.join(QStringLiteral("<br>")));
-        m_motsEtudies.at(c)->setVisible(!lignes.isEmpty());
+    const int n = int(t.mots.size());
+    const int parColonne = (n + kColonnes - 1) / kColonnes;
+    for (int c = 0; c < kColonnes; ++c)
+        m_colonnes.at(c)->setVisible(c * parColonne < n);
+    for (int i = 0; i < m_motsEtudies.size(); ++i) {
+        QPushButton *mot = m_motsEtudies.at(i);
+        mot->setVisible(i < n);
+        if (i >= n)
+            continue;
+        mot->setText(t.mots.at(i).mot);
+        mot->setAccessibleName(t.mots.at(i).mot);
+        placeMot(mot, i, parColonne);
     }
     m_question->hide();
     m_qcm->hide();
     m_presente->hide();
     m_suite->hide();
     m_explic->clear();
+    m_suite1->setFocus();
+}
+
+void Lexo2::placeMot(QPushButton *mot, int i, int parColonne)
+{
+    // Inside the column's border, one word a row of the column's third.
+    const int c = i / parColonne, ligne = i % parColonne;
+    cadre::echelle::place(mot, 1680 + c * 1515 + 15, 855 + ligne * 365, 1455, 365);
 }
 
 void Lexo2::Explication(int mot)
@@ -138,6 +166,7 @@ void Lexo2::question()
     // The list shows all its choices.
     cadre::echelle::place(m_qcm, 0, 4080, 5775, int(m_qcm->count()) * 225 + 60);
     cadre::echelle::policeListe(m_qcm);
+    m_qcm->setCurrentRow(0, QItemSelectionModel::NoUpdate);
     m_qcm->show();
     m_qcm->setEnabled(true);
     // The keyboard answers in the list (arrows, Enter).

@@ -1,6 +1,7 @@
 // Step 1/8: presentation of the theme's words. For each word a question
 // on its meaning (guessed from the context), then the sentence presenting
-// it and its explanation. Violet words explain themselves on a click.
+// it and its explanation. Violet words explain themselves on a click, or
+// on Enter or Space when they have the keyboard (Tab reaches them).
 #pragma once
 
 #include "pageexercice.h"
@@ -23,14 +24,18 @@ public:
     int motCourant() const { return m_mot; }
 
 private:
+    static constexpr int kColonnes = 4;
     void question();
+    // Places word i of the columns of `parColonne` words.
+    static void placeMot(QPushButton *mot, int i, int parColonne);
     QLabel *m_explic = nullptr;
     QLabel *m_question = nullptr;
     QLabel *m_presente = nullptr;
     QListWidget *m_qcm = nullptr;
     QPushButton *m_suite1 = nullptr;
     QPushButton *m_suite = nullptr;
-    QList<QLabel *> m_motsEtudies;
+    QList<QLabel *> m_colonnes;
+    QList<QPushButton *> m_motsEtudies;
     int m_mot = -1;
 };
 

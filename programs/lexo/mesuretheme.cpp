@@ -13,6 +13,7 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QSet>
 #include <QStyle>
 
@@ -87,6 +88,12 @@ bool tient(QWidget *w, const QString &texte)
             return fm.horizontalAdvance(texte) <= r.width();
         const QRect b = fm.boundingRect(QRect(0, 0, r.width(), 100000), Qt::TextWordWrap, texte);
         return b.width() <= r.width() && b.height() <= r.height();
+    }
+    if (auto *b = qobject_cast<QPushButton *>(w)) {
+        // A flat button (a violet word): its caption on one line, within
+        // the margins of its focus frame.
+        const int marges = 2 * 6;
+        return fm.horizontalAdvance(texte) + marges <= b->width();
     }
     if (auto *l = qobject_cast<QListWidget *>(w)) {
         const int marges = 2 * l->frameWidth() + l->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, l) + 6;
