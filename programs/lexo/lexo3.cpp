@@ -36,6 +36,7 @@ Lexo3::Lexo3()
     cadre::echelle::police(m_aide, QStringLiteral("MS Sans Serif"), 9.75, true);
     cadre::couleurs(m_aide, QColor(), QColor(0x80, 0x00, 0x00));
     ecoutables({"lblPhrase", "lstChoixMot", "lblAide"});
+    ordreClavier({m_choix, m_continuer});
 }
 
 void Lexo3::chargement()
@@ -45,6 +46,7 @@ void Lexo3::chargement()
     m_choix->addItems(mots);
     cadre::echelle::place(m_choix, 120, 1560, 3015, int(mots.size()) * 240 + 60);
     cadre::echelle::policeListe(m_choix);
+    m_choix->setCurrentRow(0, QItemSelectionModel::NoUpdate);
     m_phrase = 0;
     question();
 }
@@ -60,6 +62,8 @@ void Lexo3::question()
     m_continuer->hide();
     m_choix->setEnabled(true);
     m_choix->clearSelection();
+    // The keyboard answers in the list (arrows, Enter).
+    m_choix->setFocus();
 }
 
 void Lexo3::lstChoixMot_Click(const QString &mot)

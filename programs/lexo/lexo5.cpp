@@ -42,6 +42,7 @@ Lexo5::Lexo5()
     cadre::echelle::police(m_aide, QStringLiteral("MS Sans Serif"), 9.75, true);
     cadre::couleurs(m_aide, QColor(), QColor(0x80, 0x00, 0x00));
     ecoutables({"lblQuestion", "lblMot", "lstMotsGauche", "lstMotsDroite", "lblAide"});
+    ordreClavier({m_gauche, m_droite});
 }
 
 void Lexo5::chargement()
@@ -55,6 +56,7 @@ void Lexo5::chargement()
     cadre::echelle::place(m_droite, 4560, 1800, 4335, hauteurListe(int(m_droite->count())));
     cadre::echelle::policeListe(m_gauche);
     cadre::echelle::policeListe(m_droite);
+    m_droite->setCurrentRow(0, QItemSelectionModel::NoUpdate);
     m_idee = 0;
     question();
 }
@@ -73,6 +75,8 @@ void Lexo5::question()
     m_gauche->scrollToItem(m_gauche->item(m_idee));
     m_droite->clearSelection();
     m_aide->clear();
+    // The keyboard answers in the blue list (arrows, Enter).
+    m_droite->setFocus();
 }
 
 void Lexo5::lstMotsDroite_Click(const QString &choix)

@@ -31,6 +31,7 @@ Lexo6::Lexo6()
     cadre::echelle::police(m_texte, QStringLiteral("MS Sans Serif"), 12, true);
     cadre::couleurs(m_texte, QColor(0xFF, 0xFF, 0xFF), QColor(0x00, 0x00, 0x80));
     ecoutables({"lstGroupesMots", "lblPhrase"});
+    ordreClavier({m_groupes});
 }
 
 void Lexo6::chargement()
@@ -45,6 +46,8 @@ void Lexo6::question()
     m_juge = std::make_unique<Reconstitution>(etatLexo().donnees.phrasesDecoupees.at(m_phrase),
                                               cadre::plateforme::hasard());
     remplitListe();
+    // The keyboard answers in the list (arrows, Enter).
+    m_groupes->setFocus();
 }
 
 void Lexo6::remplitListe()
@@ -53,6 +56,8 @@ void Lexo6::remplitListe()
     m_groupes->addItems(m_juge->proposes());
     cadre::echelle::place(m_groupes, 240, 1680, 3975, qMax(1, int(m_groupes->count())) * 240 + 60);
     cadre::echelle::policeListe(m_groupes);
+    // Enter answers the first group until the arrows move.
+    m_groupes->setCurrentRow(0, QItemSelectionModel::NoUpdate);
 }
 
 void Lexo6::lstGroupesMots_Click(const QString &groupe)
