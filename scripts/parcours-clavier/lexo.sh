@@ -46,6 +46,10 @@ fin_etape() {
     touches Return
 }
 
+# A French keyboard from here: é, è, à, ç are keys of their own (typed
+# through a remapped key, an accented letter may reach the program as
+# another one).
+setxkbmap fr || echec "pas de clavier français (setxkbmap fr)"
 touches Tab
 capture choix-lexo
 touches Return
