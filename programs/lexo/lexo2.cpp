@@ -120,6 +120,7 @@ void Lexo2::chargement()
         mot->setText(t.mots.at(i).mot);
         mot->setAccessibleName(t.mots.at(i).mot);
         placeMot(mot, i, parColonne);
+        ajusteMot(mot);
     }
     m_question->hide();
     m_qcm->hide();
@@ -134,6 +135,20 @@ void Lexo2::placeMot(QPushButton *mot, int i, int parColonne)
     // Inside the column's border, one word a row of the column's third.
     const int c = i / parColonne, ligne = i % parColonne;
     cadre::echelle::place(mot, 1680 + c * 1515 + 15, 855 + ligne * 365, 1455, 365);
+}
+
+void Lexo2::ajusteMot(QPushButton *mot)
+{
+    QFont f = mot->font();
+    const double taille = f.pointSizeF();
+    if (taille <= 0)
+        return;
+    const double tient = cadre::echelle::tailleQuiTient(f, mot->text(), taille, taille * kReductionMot, 0.25,
+                                                       mot->width() - 2 * kMargeMot);
+    if (tient < taille) {
+        f.setPointSizeF(tient);
+        mot->setFont(f);
+    }
 }
 
 void Lexo2::Explication(int mot)

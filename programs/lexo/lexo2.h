@@ -13,6 +13,12 @@ namespace lexo {
 class Lexo2 : public PageExercice {
     Q_OBJECT
 public:
+    // A violet word is written inside its focus frame (these pixels on
+    // each side); a long one ("rez-de-chaussée") a little smaller, down to
+    // this part of its size, rather than cut.
+    static constexpr int kMargeMot = 4;
+    static constexpr double kReductionMot = 0.8;
+
     Lexo2();
     void chargement();
 
@@ -28,6 +34,7 @@ private:
     void question();
     // Places word i of the columns of `parColonne` words.
     static void placeMot(QPushButton *mot, int i, int parColonne);
+    static void ajusteMot(QPushButton *mot);
     QLabel *m_explic = nullptr;
     QLabel *m_question = nullptr;
     QLabel *m_presente = nullptr;

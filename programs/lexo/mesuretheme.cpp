@@ -90,10 +90,11 @@ bool tient(QWidget *w, const QString &texte)
         return b.width() <= r.width() && b.height() <= r.height();
     }
     if (auto *b = qobject_cast<QPushButton *>(w)) {
-        // A flat button (a violet word): its caption on one line, within
-        // the margins of its focus frame.
-        const int marges = 2 * 6;
-        return fm.horizontalAdvance(texte) + marges <= b->width();
+        // A violet word: on one line inside its focus frame, at the
+        // smallest size the page writes it.
+        QFont f = b->font();
+        f.setPointSizeF(f.pointSizeF() * Lexo2::kReductionMot);
+        return QFontMetrics(f).horizontalAdvance(texte) + 2 * Lexo2::kMargeMot <= b->width();
     }
     if (auto *l = qobject_cast<QListWidget *>(w)) {
         const int marges = 2 * l->frameWidth() + l->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, l) + 6;
