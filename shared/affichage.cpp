@@ -135,6 +135,30 @@ void chargePourEleve(const QString &nom) { definitCourant(litPour(nom)); }
 
 QString familleLecture() { return QStringLiteral("DejaVu Sans"); }
 
+void appliqueBoite(QWidget *boite)
+{
+    const Reglage &r = g_courant;
+    QFont f = boite->font();
+    if (r.police)
+        f.setFamily(familleLecture());
+    if (r.espacement)
+        f.setLetterSpacing(QFont::PercentageSpacing, kEspacement);
+    if (f != boite->font())
+        boite->setFont(f);
+    if (!r.contraste)
+        return;
+    QPalette p = boite->palette();
+    for (const auto groupe : {QPalette::Active, QPalette::Inactive}) {
+        for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+            p.setColor(groupe, role, kFondContraste);
+        for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            p.setColor(groupe, role, kTexteContraste);
+    }
+    p.setColor(QPalette::Highlight, QColor(0x00, 0x00, 0x80));
+    p.setColor(QPalette::HighlightedText, kFondContraste);
+    boite->setPalette(p);
+}
+
 void appliqueContraste(QWidget *w, bool contraste)
 {
     if (contraste && !w->property(kPalette).isValid()) {

@@ -51,6 +51,12 @@ void chargePourEleve(const QString &nom);
 // back what an earlier call changed.
 void applique(QWidget *page);
 
+// Applies the display in force to a box shown over the pages (a message
+// box): the reading font and the spacing on its font, whose size is kept;
+// with the high contrast, black on white over the whole box, its buttons
+// included. The box lays its texts out itself: none is fitted.
+void appliqueBoite(QWidget *boite);
+
 // The reading font: DejaVu Sans, a plain wide sans with open, distinct
 // letter shapes (l, I and 1 apart), installed with the suite. Debian's
 // OpenDyslexic was tried: it sets the accents of é, è, ù beside their

@@ -3,6 +3,7 @@
 #include "plateforme.h"
 #include "plateforme_emplacement.h"
 
+#include "affichage.h"
 #include "echelle.h"
 #include "imprimantepage.h"
 #include "voix.h"
@@ -37,6 +38,8 @@ public:
     {
         QMessageBox box;
         box.setFont(policeBoite());
+        // The pupil's reading-friendly display, as on the pages.
+        affichage::appliqueBoite(&box);
         // An empty title would show the program's name instead.
         box.setWindowTitle(titre.isEmpty() ? QStringLiteral(" ") : titre);
         // A message given by its title alone shows it inside too: window

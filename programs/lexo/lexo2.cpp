@@ -40,14 +40,25 @@ Lexo2::Lexo2()
     cadre::echelle::police(consigne, QStringLiteral("MS Sans Serif"), 9.75, true);
     cadre::couleurs(consigne, QColor(), QColor(0x00, 0x00, 0x80));
 
-    for (int i = 0; i < 4; ++i) {
-        auto *col = etiquette(this, QStringLiteral("txtMotEtudié_%1").arg(i), QString(), 1680 + i * 1515, 840, 1485, 1125);
-        col->setTextFormat(Qt::RichText);
+    // The four white columns, and over them the studied words, violet,
+    // each a flat button: a click, or Enter or Space when it has the
+    // keyboard, shows its explanation.
+    for (int c = 0; c < kColonnes; ++c) {
+        auto *col = etiquette(this, QStringLiteral("fraMotsEtudiés_%1").arg(c), QString(), 1680 + c * 1515, 840, 1485,
+                              1125);
         col->setFrameShape(QFrame::Box);
         cadre::couleurs(col, QColor(0xFF, 0xFF, 0xFF), QColor(0x80, 0x00, 0x80));
-        cadre::echelle::police(col, QStringLiteral("MS Sans Serif"), 9.75, true);
-        connect(col, &QLabel::linkActivated, this, [this](const QString &lien) { Explication(lien.toInt()); });
-        m_motsEtudies << col;
+        m_colonnes << col;
+    }
+    for (int i = 0; i < limites::kMotsMax; ++i) {
+        auto *mot = bouton(this, QStringLiteral("txtMotEtudié_%1").arg(i), QString(), 0, 0, 0, 0);
+        mot->setFlat(true);
+        mot->setAccessibleDescription(QStringLiteral("Montre l'explication de ce mot."));
+        cadre::couleurs(mot, QColor(0xFF, 0xFF, 0xFF), QColor(0x80, 0x00, 0x80));
+        cadre::echelle::police(mot, QStringLiteral("MS Sans Serif"), 9.75, true);
+        connect(mot, &QPushButton::clicked, this, [this, i]() { Explication(i); });
+        placeMot(mot, i, 3);
+        m_motsEtudies << mot;
     }
 
     auto *titre = etiquette(this, QStringLiteral("lblTitreTh"), QString(), 120, 2880, 3735, 375);
@@ -62,8 +73,7 @@ Lexo2::Lexo2()
     lstQcm1 = liste(this, QStringLiteral("lstQcm1"), 0, 4080, 5775, 300);
     lstQcm1->setAccessibleName(QStringLiteral("Choix de la réponse"));
     cadre::echelle::police(lstQcm1, QStringLiteral("MS Sans Serif"), 8.25, true);
-    connect(lstQcm1, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem *item) { lstQcm1_Click(lstQcm1->row(item)); });
+    connect(lstQcm1, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { lstQcm1_Click(lstQcm1->row(item)); });
     repondAuClavier(lstQcm1, [this](QListWidgetItem *item) { lstQcm1_Click(lstQcm1->row(item)); });
 
     lblPresentePh = etiquette(this, QStringLiteral("lblPrésentePh"), QString(), 0, 4320, 9615, 1215);
@@ -86,6 +96,10 @@ Lexo2::Lexo2()
     cadre::echelle::police(consigne2, QStringLiteral("MS Sans Serif"), 9.75, true);
     cadre::couleurs(consigne2, QColor(), QColor(0x80, 0x00, 0x80));
     ecoutables({"lblQuestion", "lstQcm1", "lblPrésentePh", "txtExplic_0"});
+    QList<QWidget *> ordre = {cmdSuite1, lstQcm1, cmdRetour};
+    for (QPushButton *mot : std::as_const(m_motsEtudies))
+        ordre << mot;
+    ordreClavier(ordre);
 }
 
 void Lexo2::chargement()
@@ -94,19 +108,47 @@ void Lexo2::chargement()
     const Theme &t = etatLexo().donnees;
     findChild<QLabel *>(QStringLiteral("lblTitreTh"))->setText(etatLexo().titre);
     // The words in the order of the theme, spread over the four columns.
-    const int parColonne = (int(t.mots.size()) + 3) / 4;
-    for (int c = 0; c < m_motsEtudies.size(); ++c) {
-        QStringList lignes;
-        for (int i = c * parColonne; i < qMin((c + 1) * parColonne, int(t.mots.size())); ++i)
-            lignes << lienViolet(t.mots.at(i).mot, i);
-        m_motsEtudies.at(c)->setText(lignes.join(QStringLiteral("<br>")));
-        m_motsEtudies.at(c)->setVisible(!lignes.isEmpty());
+    const int n = int(t.mots.size());
+    const int parColonne = (n + kColonnes - 1) / kColonnes;
+    for (int c = 0; c < kColonnes; ++c)
+        m_colonnes.at(c)->setVisible(c * parColonne < n);
+    for (int i = 0; i < m_motsEtudies.size(); ++i) {
+        QPushButton *mot = m_motsEtudies.at(i);
+        mot->setVisible(i < n);
+        if (i >= n)
+            continue;
+        mot->setText(t.mots.at(i).mot);
+        mot->setAccessibleName(t.mots.at(i).mot);
+        placeMot(mot, i, parColonne);
+        ajusteMot(mot);
     }
     lblQuestion->hide();
     lstQcm1->hide();
     lblPresentePh->hide();
     cmdRetour->hide();
     txtExplic_0->clear();
+    cmdSuite1->setFocus();
+}
+
+void Lexo2::placeMot(QPushButton *mot, int i, int parColonne)
+{
+    // Inside the column's border, one word a row of the column's third.
+    const int c = i / parColonne, ligne = i % parColonne;
+    cadre::echelle::place(mot, 1680 + c * 1515 + 15, 855 + ligne * 365, 1455, 365);
+}
+
+void Lexo2::ajusteMot(QPushButton *mot)
+{
+    QFont f = mot->font();
+    const double taille = f.pointSizeF();
+    if (taille <= 0)
+        return;
+    const double tient = cadre::echelle::tailleQuiTient(f, mot->text(), taille, taille * kReductionMot, 0.25,
+                                                       mot->width() - 2 * kMargeMot);
+    if (tient < taille) {
+        f.setPointSizeF(tient);
+        mot->setFont(f);
+    }
 }
 
 void Lexo2::Explication(int mot)
@@ -139,6 +181,7 @@ void Lexo2::question()
     // The list shows all its choices.
     cadre::echelle::place(lstQcm1, 0, 4080, 5775, int(lstQcm1->count()) * 225 + 60);
     cadre::echelle::policeListe(lstQcm1);
+    lstQcm1->setCurrentRow(0, QItemSelectionModel::NoUpdate);
     lstQcm1->show();
     lstQcm1->setEnabled(true);
     // The keyboard answers in the list (arrows, Enter).

@@ -1,6 +1,7 @@
 // Step 1/8: presentation of the theme's words. For each word a question
 // on its meaning (guessed from the context), then the sentence presenting
-// it and its explanation. Violet words explain themselves on a click.
+// it and its explanation. Violet words explain themselves on a click, or
+// on Enter or Space when they have the keyboard (Tab reaches them).
 #pragma once
 
 #include "pageexercice.h"
@@ -12,6 +13,12 @@ namespace lexo {
 class Lexo2 : public PageExercice {
     Q_OBJECT
 public:
+    // A violet word is written inside its focus frame (these pixels on
+    // each side); a long one ("rez-de-chaussée") a little smaller, down to
+    // this part of its size, rather than cut.
+    static constexpr int kMargeMot = 4;
+    static constexpr double kReductionMot = 0.8;
+
     Lexo2();
     void chargement();
 
@@ -23,14 +30,19 @@ public:
     int motCourant() const { return m_mot; }
 
 private:
+    static constexpr int kColonnes = 4;
     void question();
+    // Places word i of the columns of `parColonne` words.
+    static void placeMot(QPushButton *mot, int i, int parColonne);
+    static void ajusteMot(QPushButton *mot);
     QLabel *txtExplic_0 = nullptr;
     QLabel *lblQuestion = nullptr;
     QLabel *lblPresentePh = nullptr;
     QListWidget *lstQcm1 = nullptr;
     QPushButton *cmdSuite1 = nullptr;
     QPushButton *cmdRetour = nullptr;
-    QList<QLabel *> m_motsEtudies;
+    QList<QLabel *> m_colonnes;
+    QList<QPushButton *> m_motsEtudies;
     int m_mot = -1;
 };
 

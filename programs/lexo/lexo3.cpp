@@ -30,12 +30,13 @@ Lexo3::Lexo3()
     lblRep = etiquette(this, QStringLiteral("lblRép"), QString(), 3720, 2880, 2535, 375);
     cadre::echelle::police(lblRep, QStringLiteral("MS Sans Serif"), 9.75, true);
     cmdContinuer = bouton(this, QStringLiteral("cmdContinuer"), QStringLiteral("Pour continuer, clique ici."), 3720, 1560,
-                          2535, 1215);
+                         2535, 1215);
     connect(cmdContinuer, &QPushButton::clicked, this, &Lexo3::cmdContinuer_Click);
     lblAide = etiquette(this, QStringLiteral("lblAide"), QString(), 0, 5520, 9615, 975);
     cadre::echelle::police(lblAide, QStringLiteral("MS Sans Serif"), 9.75, true);
     cadre::couleurs(lblAide, QColor(), QColor(0x80, 0x00, 0x00));
     ecoutables({"lblPhrase", "lstChoixMot", "lblAide"});
+    ordreClavier({lstChoixMot, cmdContinuer});
 }
 
 void Lexo3::chargement()
@@ -45,6 +46,7 @@ void Lexo3::chargement()
     lstChoixMot->addItems(mots);
     cadre::echelle::place(lstChoixMot, 120, 1560, 3015, int(mots.size()) * 240 + 60);
     cadre::echelle::policeListe(lstChoixMot);
+    lstChoixMot->setCurrentRow(0, QItemSelectionModel::NoUpdate);
     m_phrase = 0;
     question();
 }
@@ -60,6 +62,8 @@ void Lexo3::question()
     cmdContinuer->hide();
     lstChoixMot->setEnabled(true);
     lstChoixMot->clearSelection();
+    // The keyboard answers in the list (arrows, Enter).
+    lstChoixMot->setFocus();
 }
 
 void Lexo3::lstChoixMot_Click(const QString &mot)

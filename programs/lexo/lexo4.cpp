@@ -34,6 +34,7 @@ Lexo4::Lexo4()
     consigne->setAlignment(Qt::AlignCenter);
     cadre::echelle::police(consigne, QStringLiteral("MS Sans Serif"), 12, true);
     ecoutables({"lblPhrase"});
+    ordreClavier({txtEntreeRep, cmdAide});
 }
 
 void Lexo4::chargement()
@@ -65,6 +66,9 @@ bool Lexo4::eventFilter(QObject *o, QEvent *e)
 {
     if (o == txtEntreeRep && e->type() == QEvent::KeyPress) {
         auto *k = static_cast<QKeyEvent *>(e);
+        // Tab leaves the box for the letter button and "ABANDON".
+        if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab)
+            return false;
         if (cadre::estEntree(k->key()))
             txtEntreeRep_Entree();
         else if (!k->text().isEmpty() && k->text().at(0).isLetter())

@@ -22,7 +22,7 @@ Lexo5::Lexo5()
 {
     using namespace cadre::controles;
     lblQuestion = etiquette(this, QStringLiteral("lblQuestion"),
-                            QStringLiteral("A quel mot de la liste bleue te fait penser : "), 240, 240, 9015, 1335);
+                           QStringLiteral("A quel mot de la liste bleue te fait penser : "), 240, 240, 9015, 1335);
     cadre::echelle::police(lblQuestion, QStringLiteral("MS Sans Serif"), 12, true);
     lblMot = etiquette(this, QStringLiteral("lblMot"), QString(), 2160, 960, 4815, 615);
     lblMot->setAlignment(Qt::AlignCenter);
@@ -36,13 +36,13 @@ Lexo5::Lexo5()
     lstMotsDroite->setAccessibleName(QStringLiteral("Mots de droite"));
     cadre::echelle::police(lstMotsDroite, QStringLiteral("MS Sans Serif"), 9.75, true);
     cadre::couleurs(lstMotsDroite, QColor(0x00, 0x00, 0xFF), QColor(0xFF, 0xFF, 0xFF));
-    connect(lstMotsDroite, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem *i) { lstMotsDroite_Click(i->text()); });
+    connect(lstMotsDroite, &QListWidget::itemClicked, this, [this](QListWidgetItem *i) { lstMotsDroite_Click(i->text()); });
     repondAuClavier(lstMotsDroite, [this](QListWidgetItem *i) { lstMotsDroite_Click(i->text()); });
     lblAide = etiquette(this, QStringLiteral("lblAide"), QString(), 0, 5640, 9615, 855);
     cadre::echelle::police(lblAide, QStringLiteral("MS Sans Serif"), 9.75, true);
     cadre::couleurs(lblAide, QColor(), QColor(0x80, 0x00, 0x00));
     ecoutables({"lblQuestion", "lblMot", "lstMotsGauche", "lstMotsDroite", "lblAide"});
+    ordreClavier({lstMotsGauche, lstMotsDroite});
 }
 
 void Lexo5::chargement()
@@ -56,6 +56,7 @@ void Lexo5::chargement()
     cadre::echelle::place(lstMotsDroite, 4560, 1800, 4335, hauteurListe(int(lstMotsDroite->count())));
     cadre::echelle::policeListe(lstMotsGauche);
     cadre::echelle::policeListe(lstMotsDroite);
+    lstMotsDroite->setCurrentRow(0, QItemSelectionModel::NoUpdate);
     m_idee = 0;
     question();
 }
@@ -74,6 +75,8 @@ void Lexo5::question()
     lstMotsGauche->scrollToItem(lstMotsGauche->item(m_idee));
     lstMotsDroite->clearSelection();
     lblAide->clear();
+    // The keyboard answers in the blue list (arrows, Enter).
+    lstMotsDroite->setFocus();
 }
 
 void Lexo5::lstMotsDroite_Click(const QString &choix)

@@ -31,6 +31,7 @@ Lexo6::Lexo6()
     cadre::echelle::police(lblPhrase, QStringLiteral("MS Sans Serif"), 12, true);
     cadre::couleurs(lblPhrase, QColor(0xFF, 0xFF, 0xFF), QColor(0x00, 0x00, 0x80));
     ecoutables({"lstGroupesMots", "lblPhrase"});
+    ordreClavier({lstGroupesMots});
 }
 
 void Lexo6::chargement()
@@ -45,6 +46,8 @@ void Lexo6::question()
     m_juge = std::make_unique<Reconstitution>(etatLexo().donnees.phrasesDecoupees.at(m_phrase),
                                               cadre::plateforme::hasard());
     remplitListe();
+    // The keyboard answers in the list (arrows, Enter).
+    lstGroupesMots->setFocus();
 }
 
 void Lexo6::remplitListe()
@@ -53,6 +56,8 @@ void Lexo6::remplitListe()
     lstGroupesMots->addItems(m_juge->proposes());
     cadre::echelle::place(lstGroupesMots, 240, 1680, 3975, qMax(1, int(lstGroupesMots->count())) * 240 + 60);
     cadre::echelle::policeListe(lstGroupesMots);
+    // Enter answers the first group until the arrows move.
+    lstGroupesMots->setCurrentRow(0, QItemSelectionModel::NoUpdate);
 }
 
 void Lexo6::lstGroupesMots_Click(const QString &groupe)

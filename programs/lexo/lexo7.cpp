@@ -68,6 +68,7 @@ Lexo7::Lexo7()
     cadre::echelle::police(lblAide, QStringLiteral("MS Sans Serif"), 8.25, true);
     cadre::couleurs(lblAide, QColor(0xFF, 0xFF, 0xC0), QColor(0x00, 0x00, 0x80));
     ecoutables({"lblMots", "lblQuestion_*", "lblAide"});
+    ordreClavier({m_options.at(0), m_options.at(1), m_options.at(2), m_options.at(3), aide, cmdRetour});
 }
 
 void Lexo7::chargement()
@@ -86,6 +87,9 @@ void Lexo7::question()
     for (QRadioButton *o : m_options)
         o->setChecked(false);
     m_aideComptee = false;
+    // The keyboard on the first answer: Tab or the arrows to the others,
+    // Space or Enter to answer.
+    m_options.at(0)->setFocus();
 }
 
 void Lexo7::optQuestion_Click(int option)
@@ -122,6 +126,8 @@ void Lexo7::cmdRetour_Click()
 {
     lblAide->hide();
     cmdRetour->hide();
+    // The keyboard goes back to the answers, not on past them.
+    m_options.at(0)->setFocus();
 }
 
 bool Lexo7::eventFilter(QObject *o, QEvent *e)

@@ -5,6 +5,7 @@
 #include "etatlexo.h"
 #include "plateforme.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -50,6 +51,10 @@ Lexo8::Lexo8()
                           2415, 735);
     connect(cmdContinuer, &QPushButton::clicked, this, &Lexo8::cmdContinuer_Click);
     ecoutables({"lblQuestion", "lblMotATrouver", "lblLIgne"});
+    QList<QWidget *> ordre = {cmdContinuer};
+    for (QPushButton *b : std::as_const(m_chiffres))
+        ordre << b;
+    ordreClavier(ordre);
 }
 
 void Lexo8::chargement()
@@ -62,6 +67,7 @@ void Lexo8::chargement()
     montreMots(false);
     for (QPushButton *b : m_chiffres)
         b->hide();
+    cmdContinuer->setFocus();
 }
 
 int Lexo8::motDemande() const
@@ -103,6 +109,7 @@ void Lexo8::CreeLigne()
         m_chiffres.at(i)->setVisible(i < m_ligne.size());
     m_ouiNon->clear();
     question();
+    m_chiffres.at(0)->setFocus();
 }
 
 void Lexo8::question()
@@ -110,6 +117,18 @@ void Lexo8::question()
     lblMotATrouver->setText(m_ligne.at(motDemande()) + QStringLiteral(" ?"));
     for (QPushButton *b : m_chiffres)
         b->setEnabled(true);
+}
+
+void Lexo8::keyPressEvent(QKeyEvent *e)
+{
+    const QString t = e->text();
+    if (t.size() == 1 && t.at(0) >= QLatin1Char('1') && t.at(0) <= QLatin1Char('9')) {
+        const int i = t.at(0).unicode() - '1';
+        if (i < m_chiffres.size() && m_chiffres.at(i)->isVisible() && m_chiffres.at(i)->isEnabled())
+            m_chiffres.at(i)->click();
+        return;
+    }
+    PageExercice::keyPressEvent(e);
 }
 
 void Lexo8::cmdChiffres_Click(int nombre)

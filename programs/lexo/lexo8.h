@@ -1,5 +1,6 @@
 // Step 7/8: words run together in a yellow line; the pupil gives the
-// position of a word with the number buttons. Two lines of four questions.
+// position of a word with the number buttons (or their digit typed). Two
+// lines of four questions.
 #pragma once
 
 #include "pageexercice.h"
@@ -22,6 +23,10 @@ public:
     const QStringList &ligne() const { return m_ligne; }
     // Index in the line of the word asked, -1 between two lines.
     int motDemande() const;
+
+protected:
+    // A digit typed on the keyboard answers as its button.
+    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     void question();

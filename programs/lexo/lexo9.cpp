@@ -73,6 +73,10 @@ Lexo9::Lexo9()
                                               QRect(120, 660, 3735, 375), QRect(120, 1080, 3735, 375)});
     m_fin->definitApresRester(rafraichitListe);
     ecoutables({"lblConsigne", "lblDéf_*"});
+    QList<QWidget *> ordre = {cmdVoirMots, cmdEffLettres};
+    for (QPushButton *b : std::as_const(m_lettres))
+        ordre << b;
+    ordreClavier(ordre);
 }
 
 void Lexo9::chargement()
@@ -90,6 +94,7 @@ void Lexo9::chargement()
     lblClique->hide();
     for (QPushButton *b : m_lettres)
         b->hide();
+    cmdVoirMots->setFocus();
 }
 
 QLabel *Lexo9::cellule(QPoint p) const { return m_cellules.at(p.y() * limites::kGrilleLongueurMax + p.x()); }
@@ -139,6 +144,8 @@ void Lexo9::cmdEffLettres_Click()
     for (QPushButton *b : m_lettres)
         b->show();
     question();
+    // The keyboard on the letters: typed, or Tab and the arrows to a button.
+    m_lettres.at(0)->setFocus();
 }
 
 void Lexo9::question()

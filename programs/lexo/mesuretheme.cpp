@@ -13,6 +13,7 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QSet>
 #include <QStyle>
 
@@ -87,6 +88,13 @@ bool tient(QWidget *w, const QString &texte)
             return fm.horizontalAdvance(texte) <= r.width();
         const QRect b = fm.boundingRect(QRect(0, 0, r.width(), 100000), Qt::TextWordWrap, texte);
         return b.width() <= r.width() && b.height() <= r.height();
+    }
+    if (auto *b = qobject_cast<QPushButton *>(w)) {
+        // A violet word: on one line inside its focus frame, at the
+        // smallest size the page writes it.
+        QFont f = b->font();
+        f.setPointSizeF(f.pointSizeF() * Lexo2::kReductionMot);
+        return QFontMetrics(f).horizontalAdvance(texte) + 2 * Lexo2::kMargeMot <= b->width();
     }
     if (auto *l = qobject_cast<QListWidget *>(w)) {
         const int marges = 2 * l->frameWidth() + l->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, l) + 6;

@@ -164,6 +164,28 @@ bool PageExercice::eventFilter(QObject *o, QEvent *e)
     return QWidget::eventFilter(o, e);
 }
 
+void PageExercice::keyPressEvent(QKeyEvent *e)
+{
+    auto *b = qobject_cast<QAbstractButton *>(focusWidget());
+    if (cadre::estEntree(e->key()) && b && isAncestorOf(b) && b->isVisible() && b->isEnabled()) {
+        b->click();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void PageExercice::ordreClavier(const QList<QWidget *> &controles)
+{
+    QWidget *avant = nullptr;
+    for (QWidget *w : controles) {
+        if (avant)
+            setTabOrder(avant, w);
+        avant = w;
+    }
+    if (avant)
+        setTabOrder(avant, cmdAbandon);
+}
+
 void PageExercice::cmdAbandon_Click()
 {
     // The theme keeps the letter of its last finished step.

@@ -55,6 +55,12 @@ protected:
     // row, Enter answers it as a click does.
     void repondAuClavier(QListWidget *liste, std::function<void(QListWidgetItem *)> reponse);
     bool eventFilter(QObject *o, QEvent *e) override;
+    // Enter presses the button (or round button) that has the keyboard,
+    // as Space does.
+    void keyPressEvent(QKeyEvent *e) override;
+    // The order of the Tab key: these controls in turn, "ABANDON" after
+    // them.
+    void ordreClavier(const QList<QWidget *> &controles);
     // The controls read aloud, by design name ("lblDéf_*": every index).
     void ecoutables(const QStringList &noms) { m_ecoutables = noms; }
 
