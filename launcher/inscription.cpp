@@ -2,6 +2,7 @@
 
 #include "enregistrements.h"
 #include "fichierlignes.h"
+#include "inscrits.h"
 #include "texte.h"
 
 namespace lanceur {
@@ -37,7 +38,14 @@ bool Inscription::enregistre(const QString &nom, const QString &code, const Ecri
         return ecris([&] { return cadre::SauveEA(disque, nom, code, zero); })
             && ecris([&] { return cadre::creeVide(disque + nom + QStringLiteral(".res")); });
     }
-    return ecris([&] { return cadre::ajoute(cadre::kFichierListeElv, {nom, code}); })
+    // A registration stopped after the list was written (its results file
+    // could not be made) is finished by the next try without writing the
+    // pupil into the list twice.
+    const cadre::Inscrits liste = cadre::litInscrits();
+    bool dejaInscrit = false;
+    for (int i = 0; i < liste.nombre() && !dejaInscrit; ++i)
+        dejaInscrit = liste.noms.at(i) == nom && liste.codes.at(i) == code;
+    return (dejaInscrit || ecris([&] { return cadre::ajoute(cadre::kFichierListeElv, {nom, code}); }))
         && ecris([&] { return cadre::SauveEA(QString(), nom, m_codeActif, zero); })
         && ecris([&] { return cadre::creeVide(nom + QStringLiteral(".res")); });
 }

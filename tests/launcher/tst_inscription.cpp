@@ -23,6 +23,7 @@ private slots:
     void code();
     void enregistrement_data();
     void enregistrement();
+    void reprisApresEchecSansDoublon();
     void codeJuste_data();
     void codeJuste();
 };
@@ -133,6 +134,24 @@ void TstInscription::enregistrement()
     QCOMPARE(resultats.isFile() && resultats.size() == 0, fait);
     if (disquette)
         QVERIFY(!inst.existe("PAUL.res"));
+}
+
+// The results file could not be made after the list was written: the
+// pupil's next try (page still open, its list of names read at load)
+// finishes the registration and leaves one line pair for the pupil.
+void TstInscription::reprisApresEchecSansDoublon()
+{
+    tests::Installation inst;
+    inst.ecritValeurs(cadre::kFichierElvActif, {"BOB", "7", "0"});
+    inst.ecritValeurs(cadre::kFichierListeElv, {"BOB", "b"});
+    QVERIFY(QDir().mkdir("PAUL.res"));
+    const Inscription::Ecriture ecris = [](const std::function<int()> &operation) { return operation() == 0; };
+    const Inscription i(false, {"BOB"}, "7");
+    QVERIFY(!i.enregistre("PAUL", "p1", ecris));
+    QVERIFY(QDir().rmdir("PAUL.res"));
+    QVERIFY(i.enregistre("PAUL", "p1", ecris));
+    QCOMPARE(cadre::litValeurs(cadre::kFichierListeElv).valeurs, (QStringList{"BOB", "b", "PAUL", "p1"}));
+    QVERIFY(inst.existe("PAUL.res"));
 }
 
 void TstInscription::codeJuste_data()
