@@ -51,6 +51,8 @@ bool Graphelo3::chargement()
         AfficheConsignesLecture();
     m_versTravail->show();
     m_versTravail->raise();
+    // The keyboard starts on the button that starts the choices.
+    m_versTravail->setFocus();
     return true;
 }
 
@@ -277,6 +279,9 @@ void Graphelo3::finChoix()
     }
     m_versUsage->show();
     m_versUsage->raise();
+    // The list had the keyboard: it goes on to "Clique ici pour continuer".
+    if (auto *continuer = m_versUsage->findChild<QPushButton *>(QStringLiteral("cmdVersUsage")))
+        continuer->setFocus();
     m_courant = 0;
 }
 

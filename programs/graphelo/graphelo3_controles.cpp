@@ -147,8 +147,9 @@ void Graphelo3::construitBoutons()
                          2760, 5880, 4215, 375);
     cadre::echelle::police(m_uneLettre, QStringLiteral("MS Sans Serif"), 9.75, true);
     cadre::couleurs(m_uneLettre, QColor(0xC0, 0xC0, 0xC0), QColor(0x00, 0x00, 0x00));
-    // The aid button never takes the focus from the word being typed.
-    m_uneLettre->setFocusPolicy(Qt::NoFocus);
+    // A click never takes the focus from the word being typed; Tab from
+    // the word reaches the button, and its letter sends the keyboard back.
+    m_uneLettre->setFocusPolicy(Qt::TabFocus);
     m_uneLettre->hide();
 
     // Read aloud: each sentence in turn, then the whole text (key F2).
