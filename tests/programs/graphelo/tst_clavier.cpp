@@ -91,9 +91,14 @@ void TstClavier::texteEntierAuClavier()
     touche(Qt::Key_Space);
 
     // Right rows: "s" (second), "dans", "Il ne manque rien.", "et" (first).
+    // Each list is first framed on its first row without choosing it, as
+    // the list does when it takes the keyboard: Home still chooses it.
+    auto *liste = page.findChild<QListWidget *>("lstQcm");
     const QList<int> lignes{2, 1, 1, 1};
     for (int ligne : lignes) {
         QCOMPARE(nomFocus(), QStringLiteral("lstQcm"));
+        liste->selectionModel()->setCurrentIndex(liste->model()->index(0, 0), QItemSelectionModel::NoUpdate);
+        QVERIFY(liste->selectedItems().isEmpty());
         touche(Qt::Key_Home);
         for (int i = 1; i < ligne; ++i)
             touche(Qt::Key_Down);
