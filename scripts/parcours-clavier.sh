@@ -26,6 +26,9 @@ printf 'ANNE\r\nabc\r\n' > listelv.res
 printf 'ANNE\r\n1\r\n1\r\n1\r\n' > affichage.gen
 # No voice in the walk-through: the read-aloud is off.
 printf 'tremplin\r\n0\r\ngraphelo\r\n0\r\nlexo\r\n0\r\nprestix\r\n0\r\ndebit\r\n140\r\n' > parole.gen
+# The programs' random draws follow one fixed seed, so that a walk knows
+# its game in advance (the answer tools of tests/programs/<program>/).
+export TREMPLIN_GRAINE=2412
 
 # The first free display from :90.
 ecran=90

@@ -14,6 +14,7 @@
 #include <QTime>
 
 #include <memory>
+#include <optional>
 #include <random>
 
 namespace cadre {
@@ -44,13 +45,23 @@ public:
     QDate aujourdhui() override { return QDate::currentDate(); }
 };
 
+// A whole number in TREMPLIN_GRAINE replaces every seed: the draws of a run
+// are then known in advance (the keyboard walk plays its games with it).
+std::optional<quint32> graineImposee()
+{
+    bool ok = false;
+    const quint32 g = qEnvironmentVariable("TREMPLIN_GRAINE").toUInt(&ok);
+    return ok ? std::optional<quint32>(g) : std::nullopt;
+}
+
 class VraiHasard : public Hasard {
 public:
-    VraiHasard() : m_gen(std::random_device{}()) {}
-    void amorce(quint32 graine) override { m_gen.seed(graine); }
+    VraiHasard() : m_imposee(graineImposee()), m_gen(m_imposee.value_or(std::random_device{}())) {}
+    void amorce(quint32 graine) override { m_gen.seed(m_imposee.value_or(graine)); }
     double tire() override { return std::uniform_real_distribution<double>(0.0, 1.0)(m_gen); }
 
 private:
+    std::optional<quint32> m_imposee;
     std::mt19937 m_gen;
 };
 

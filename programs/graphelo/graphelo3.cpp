@@ -51,6 +51,8 @@ bool Graphelo3::chargement()
         AfficheConsignesLecture();
     cmdVersTravail->show();
     cmdVersTravail->raise();
+    // The keyboard starts on the button that starts the choices.
+    cmdVersTravail->setFocus();
     return true;
 }
 
@@ -160,7 +162,7 @@ void Graphelo3::AfficheTexte()
 void Graphelo3::AfficheConsignesLecture()
 {
     lblConsigne1->setText(QStringLiteral("\nTu vas essayer de lire ce texte.\nA  la place  des points, il peut manquer une ou "
-                                         "plusieurs lettres.\nLes nombres entre crochets remplacent des mots affichés à droite."));
+                                        "plusieurs lettres.\nLes nombres entre crochets remplacent des mots affichés à droite."));
     cadre::echelle::place(lblConsigne1, 0, 5280, 5055, 1455);
     cadre::echelle::ajustePoliceEtiquette(lblConsigne1);
     lblConsigne1->show();
@@ -187,7 +189,7 @@ void Graphelo3::cmdVersTravail_Click()
         b->show();
     }
     lblConsigne2->setText(QStringLiteral("Que manque-t-il à la place du ") + cadre::depuisCode1252(164)
-                          + QStringLiteral(" bleu ?\nClique 2 fois sur ton choix."));
+                         + QStringLiteral(" bleu ?\nClique 2 fois sur ton choix."));
     cadre::echelle::ajustePoliceEtiquette(lblConsigne2);
     lblConsigne2->show();
     AfficheScore();
@@ -277,6 +279,9 @@ void Graphelo3::finChoix()
     }
     fraVersUsage->show();
     fraVersUsage->raise();
+    // The list had the keyboard: it goes on to "Clique ici pour continuer".
+    if (auto *continuer = fraVersUsage->findChild<QPushButton *>(QStringLiteral("cmdVersUsage")))
+        continuer->setFocus();
     m_courant = 0;
 }
 

@@ -77,7 +77,7 @@ void Graphelo3::construitConsignes()
 {
     using namespace cadre::controles;
     cmdVersTravail = bouton(this, QStringLiteral("cmdVersTravail"), QStringLiteral("Quand tu voudras travailler, clique ici."),
-                            840, 4560, 3255, 735);
+                           840, 4560, 3255, 735);
     cadre::echelle::police(cmdVersTravail, QStringLiteral("MS Sans Serif"), 8.25);
     cadre::couleurs(cmdVersTravail, QColor(0xC0, 0xC0, 0xC0), QColor(0x00, 0x00, 0x00));
     cmdVersTravail->hide();
@@ -144,16 +144,17 @@ void Graphelo3::construitBoutons()
     fraVersUsage->hide();
 
     cmdUneLettre = bouton(this, QStringLiteral("cmdUneLettre"), QStringLiteral("Pour avoir une lettre,clique ici."),
-                          2760, 5880, 4215, 375);
+                         2760, 5880, 4215, 375);
     cadre::echelle::police(cmdUneLettre, QStringLiteral("MS Sans Serif"), 9.75, true);
     cadre::couleurs(cmdUneLettre, QColor(0xC0, 0xC0, 0xC0), QColor(0x00, 0x00, 0x00));
-    // The aid button never takes the focus from the word being typed.
-    cmdUneLettre->setFocusPolicy(Qt::NoFocus);
+    // A click never takes the focus from the word being typed; Tab from
+    // the word reaches the button, and its letter sends the keyboard back.
+    cmdUneLettre->setFocusPolicy(Qt::TabFocus);
     cmdUneLettre->hide();
 
     // Read aloud: each sentence in turn, then the whole text (key F2).
     cmdEcouter = cadre::voix::boutonEcouter(this, QStringLiteral("graphelo"), QStringLiteral("cmdEcouter"), 0, 6780,
-                                            1575, 375, [this]() { return m_dictee.suivante(); }, Qt::Key_F2);
+                                           1575, 375, [this]() { return m_dictee.suivante(); }, Qt::Key_F2);
     cadre::echelle::police(cmdEcouter, QStringLiteral("MS Sans Serif"), 9.75, true);
     cadre::couleurs(cmdEcouter, QColor(0xC0, 0xC0, 0xC0), QColor(0x00, 0x00, 0x00));
     cmdEcouter->setFocusPolicy(Qt::NoFocus);

@@ -17,6 +17,23 @@ bool Graphelo3::eventFilter(QObject *o, QEvent *e)
             AnalyseChoix();
             return true;
         }
+        // The list framed its first row on taking the keyboard, without
+        // choosing it: while no row is chosen, a move key starts above the
+        // first row, so that it always chooses the row it lands on (Home
+        // on the framed row would otherwise choose nothing).
+        switch (k->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            if (lstQcm->selectedItems().isEmpty())
+                lstQcm->setCurrentRow(-1);
+            return false;
+        default:
+            break;
+        }
         // Typed characters would move the selection: they are discarded.
         return !k->text().isEmpty() && k->text().at(0).isPrint();
     }

@@ -94,6 +94,11 @@ void Graphelo3::PrepareMot()
     }
     cadre::couleurs(b, cadre::couleurPalette(14), QColor(0x00, 0x00, 0xFF));
     b->raise();
+    // Only the yellow box takes the keyboard; Tab leads from it to the
+    // letter aid and back.
+    for (QLineEdit *autre : std::as_const(m_usages))
+        autre->setFocusPolicy(autre == b ? Qt::StrongFocus : Qt::NoFocus);
+    QWidget::setTabOrder(b, cmdUneLettre);
     b->setFocus();
 }
 
@@ -109,6 +114,9 @@ bool Graphelo3::toucheUsage(QKeyEvent *k)
     case Qt::Key_Delete:
     case Qt::Key_Left:
         return true;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return false; // on to the letter aid
     case Qt::Key_Backspace:
         // One letter off the end, whatever the modifiers.
         m_saisie.retourArriere();

@@ -1,5 +1,5 @@
-// The dictation's choice list by keyboard alone, and a long list that
-// stays clear of the "Écouter" button.
+// The dictation's choice list by keyboard alone, a whole text worked with
+// keys only, and a long list that stays clear of the "Écouter" button.
 #include "graphelo2.h"
 #include "graphelo3.h"
 #include "navigation.h"
@@ -19,6 +19,7 @@ class TstClavier : public QObject {
     Q_OBJECT
 private slots:
     void choixDuTexteAuClavier();
+    void texteEntierAuClavier();
     void listeLongueAuClavier_data();
     void listeLongueAuClavier();
 };
@@ -53,6 +54,89 @@ void TstClavier::choixDuTexteAuClavier()
     QCOMPARE(etatGraphelo().numeroTexte, 2);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QTRY_COMPARE(g.pagesOuvertes, QList<int>{PageTravail});
+}
+
+namespace {
+// A key sent where the keyboard is, as the pupil's key goes.
+void touche(Qt::Key k)
+{
+    QWidget *w = QApplication::focusWidget();
+    QVERIFY2(w, "the keyboard is nowhere");
+    QTest::keyClick(w, k);
+}
+void tapeAuClavier(const QString &lettres)
+{
+    QWidget *w = QApplication::focusWidget();
+    QVERIFY2(w, "the keyboard is nowhere");
+    QTest::keyClicks(w, lettres);
+}
+QString nomFocus() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
+} // namespace
+
+// "Les chats" from its reading page to its end with keys only, each sent to
+// the widget that has the keyboard: Space starts the choices, the arrows and
+// Enter pick each right row, Space leaves the pause, the words are typed and
+// the letter aid is reached by Tab (its Space gives the letter and sends
+// the keyboard back to the word).
+void TstClavier::texteEntierAuClavier()
+{
+    tests::InstallationGraphelo g;
+    g.choisit(0, 1, "Les chats", "Les chats");
+    Graphelo3 page;
+    QVERIFY(page.chargement());
+    page.show();
+    page.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&page));
+    QCOMPARE(nomFocus(), QStringLiteral("cmdVersTravail"));
+    touche(Qt::Key_Space);
+
+    // Right rows: "s" (second), "dans", "Il ne manque rien.", "et" (first).
+    // Each list is first framed on its first row without choosing it, as
+    // the list does when it takes the keyboard: Home still chooses it.
+    auto *liste = page.findChild<QListWidget *>("lstQcm");
+    const QList<int> lignes{2, 1, 1, 1};
+    for (int ligne : lignes) {
+        QCOMPARE(nomFocus(), QStringLiteral("lstQcm"));
+        liste->selectionModel()->setCurrentIndex(liste->model()->index(0, 0), QItemSelectionModel::NoUpdate);
+        QVERIFY(liste->selectedItems().isEmpty());
+        touche(Qt::Key_Home);
+        for (int i = 1; i < ligne; ++i)
+            touche(Qt::Key_Down);
+        touche(Qt::Key_Return);
+    }
+    QCOMPARE(page.findChild<QLineEdit *>("txtTerm_4")->text(), QStringLiteral("Et"));
+    QCOMPARE(etatGraphelo().erreurs, 0);
+    QVERIFY(page.findChild<QGroupBox *>("fraVersUsage")->isVisible());
+    QCOMPARE(nomFocus(), QStringLiteral("cmdVersUsage"));
+    touche(Qt::Key_Space);
+
+    QCOMPARE(nomFocus(), QStringLiteral("txtUsage_0"));
+    tapeAuClavier("chat");
+    touche(Qt::Key_Tab);
+    QCOMPARE(nomFocus(), QStringLiteral("cmdUneLettre"));
+    touche(Qt::Key_Space);
+    QCOMPARE(nomFocus(), QStringLiteral("txtUsage_0"));
+    QCOMPARE(page.findChild<QLineEdit *>("txtUsage_0")->text(), QStringLiteral("chats"));
+    touche(Qt::Key_Backtab); // back and forth: the word keeps its letters
+    touche(Qt::Key_Backtab);
+    QCOMPARE(nomFocus(), QStringLiteral("txtUsage_0"));
+    touche(Qt::Key_Return);
+
+    // Only the yellow box takes the keyboard: Tab goes to the aid and back.
+    QCOMPARE(nomFocus(), QStringLiteral("txtUsage_1"));
+    touche(Qt::Key_Tab);
+    QCOMPARE(nomFocus(), QStringLiteral("cmdUneLettre"));
+    touche(Qt::Key_Tab);
+    QCOMPARE(nomFocus(), QStringLiteral("txtUsage_1"));
+    tapeAuClavier("Et");
+    touche(Qt::Key_Return);
+    QCOMPARE(nomFocus(), QStringLiteral("txtUsage_2"));
+    tapeAuClavier("dort");
+    touche(Qt::Key_Return);
+
+    QTRY_COMPARE(g.pagesOuvertes, QList<int>{PageResultats});
+    QCOMPARE(etatGraphelo().erreurs, 0);
+    QCOMPARE(etatGraphelo().aides, 1);
 }
 
 void TstClavier::listeLongueAuClavier_data()
