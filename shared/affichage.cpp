@@ -202,7 +202,8 @@ void applique(QWidget *page)
 
 void corrigeCouleurs(const QWidget *w, QPalette &p)
 {
-    if (!g_courant.contraste || !estZoneTexte(w) || !(montreUnTexte(w) || w->property(kPalette).isValid()))
+    if (!g_courant.contraste || !estZoneTexte(w) || !(montreUnTexte(w) || w->property(kPalette).isValid())
+        || w->property(kCouleursQuiParlent).toBool())
         return;
     for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
         p.setColor(QPalette::Active, role, kFondContraste), p.setColor(QPalette::Inactive, role, kFondContraste);

@@ -71,5 +71,8 @@ inline const QColor kTexteContraste = QColor(0x00, 0x00, 0x00);
 // With the high contrast on, a palette that a page gives a text area is
 // kept readable: a white background and a dark text (a light text colour
 // becomes black, a dark one such as a red or green of the page is kept).
+// A widget whose colours a text names (couleursQuiParlent()) is left as
+// it is.
 void corrigeCouleurs(const QWidget *w, QPalette &p);
+inline constexpr char kCouleursQuiParlent[] = "couleursQuiParlent";
 }

@@ -236,8 +236,23 @@ QColor couleurPalette(int numero)
     return QColor(QString::fromLatin1(palette[numero & 15]));
 }
 
+void couleursQuiParlent(QWidget *w, const QColor &fond, const QColor &texte)
+{
+    w->setProperty(affichage::kCouleursQuiParlent, true);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, fond);
+    p.setColor(QPalette::Base, fond);
+    p.setColor(QPalette::Button, fond);
+    p.setColor(QPalette::WindowText, texte);
+    p.setColor(QPalette::Text, texte);
+    p.setColor(QPalette::ButtonText, texte);
+    w->setAutoFillBackground(true);
+    w->setPalette(p);
+}
+
 void couleurs(QWidget *w, const QColor &fond, const QColor &texte)
 {
+    w->setProperty(affichage::kCouleursQuiParlent, QVariant());
     QPalette p = w->palette();
     if (fond.isValid()) {
         p.setColor(QPalette::Window, fond);

@@ -72,4 +72,8 @@ void installeSubstitutionsPolices();
 QColor couleurPalette(int numero);
 // Sets a widget's background and text colours.
 void couleurs(QWidget *w, const QColor &fond, const QColor &texte);
+// The same for colours that a page's text names ("le cadre jaune"): the
+// high contrast of the reading-friendly display keeps them, while
+// couleurs() lets it make the background white.
+void couleursQuiParlent(QWidget *w, const QColor &fond, const QColor &texte);
 }

@@ -92,7 +92,9 @@ void Graphelo3::PrepareMot()
     } else {
         lblgabarit->hide();
     }
-    cadre::couleurs(b, cadre::couleurPalette(14), QColor(0x00, 0x00, 0xFF));
+    // The yellow box that the instruction names stays yellow in the high
+    // contrast.
+    cadre::couleursQuiParlent(b, cadre::couleurPalette(14), QColor(0x00, 0x00, 0xFF));
     b->raise();
     // Only the yellow box takes the keyboard; Tab leads from it to the
     // letter aid and back.

@@ -1,6 +1,8 @@
 // The dictation's choice list by keyboard alone, a whole text worked with
 // keys only, and a long list that stays clear of the "Écouter" button.
 #include "graphelo2.h"
+#include "affichage.h"
+#include "echelle.h"
 #include "graphelo3.h"
 #include "navigation.h"
 #include "installationgraphelo.h"
@@ -19,6 +21,7 @@ class TstClavier : public QObject {
     Q_OBJECT
 private slots:
     void choixDuTexteAuClavier();
+    void texteEntierAuClavier_data();
     void texteEntierAuClavier();
     void listeLongueAuClavier_data();
     void listeLongueAuClavier();
@@ -78,9 +81,20 @@ QString nomFocus() { return QApplication::focusWidget() ? QApplication::focusWid
 // Enter pick each right row, Space leaves the pause, the words are typed and
 // the letter aid is reached by Tab (its Space gives the letter and sends
 // the keyboard back to the word).
+void TstClavier::texteEntierAuClavier_data()
+{
+    QTest::addColumn<bool>("contraste");
+    QTest::newRow("affichage ordinaire") << false;
+    // The instruction names "le cadre jaune": the high contrast keeps it.
+    QTest::newRow("contraste eleve") << true;
+}
+
 void TstClavier::texteEntierAuClavier()
 {
+    QFETCH(bool, contraste);
     tests::InstallationGraphelo g;
+    // The pupil's display, as the welcome page sets it at the start.
+    cadre::affichage::definitCourant({false, false, contraste});
     g.choisit(0, 1, "Les chats", "Les chats");
     Graphelo3 page;
     QVERIFY(page.chargement());
@@ -111,6 +125,7 @@ void TstClavier::texteEntierAuClavier()
     touche(Qt::Key_Space);
 
     QCOMPARE(nomFocus(), QStringLiteral("txtUsage_0"));
+    QCOMPARE(page.findChild<QLineEdit *>("txtUsage_0")->palette().color(QPalette::Base), QColor(0xFF, 0xFF, 0x00));
     tapeAuClavier("chat");
     touche(Qt::Key_Tab);
     QCOMPARE(nomFocus(), QStringLiteral("cmdUneLettre"));
@@ -124,6 +139,9 @@ void TstClavier::texteEntierAuClavier()
 
     // Only the yellow box takes the keyboard: Tab goes to the aid and back.
     QCOMPARE(nomFocus(), QStringLiteral("txtUsage_1"));
+    QCOMPARE(page.findChild<QLineEdit *>("txtUsage_1")->palette().color(QPalette::Base), QColor(0xFF, 0xFF, 0x00));
+    const QColor fait = page.findChild<QLineEdit *>("txtUsage_0")->palette().color(QPalette::Base);
+    QCOMPARE(fait, contraste ? QColor(Qt::white) : cadre::couleurPalette(11));
     touche(Qt::Key_Tab);
     QCOMPARE(nomFocus(), QStringLiteral("cmdUneLettre"));
     touche(Qt::Key_Tab);
@@ -137,6 +155,7 @@ void TstClavier::texteEntierAuClavier()
     QTRY_COMPARE(g.pagesOuvertes, QList<int>{PageResultats});
     QCOMPARE(etatGraphelo().erreurs, 0);
     QCOMPARE(etatGraphelo().aides, 1);
+    cadre::affichage::definitCourant({});
 }
 
 void TstClavier::listeLongueAuClavier_data()
