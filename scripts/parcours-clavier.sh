@@ -56,6 +56,15 @@ capture() {
     etape=$((etape + 1))
     import -window root "$sortie/$(printf %02d $etape)-$1.png"
 }
+# Waits until no visible window's title holds $1 (40 s).
+disparait() {
+    i=0
+    while xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; do
+        i=$((i + 1))
+        [ $i -le 160 ] || echec "fenêtre « $1 » toujours ouverte"
+        sleep 0.25
+    done
+}
 # Waits for a visible window whose title holds $1 (40 s), and lets it draw.
 attend() {
     i=0

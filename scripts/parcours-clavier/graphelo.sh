@@ -9,15 +9,6 @@
 reponses="$build/tests/programs/graphelo/graphelo_reponses"
 [ -x "$reponses" ] || echec "graphelo : $reponses absent (construire les tests)"
 
-# Waits until no visible window's title holds $1 (40 s).
-disparait() {
-    i=0
-    while xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; do
-        i=$((i + 1))
-        [ $i -le 160 ] || echec "fenêtre « $1 » toujours ouverte"
-        sleep 0.25
-    done
-}
 # $1 times the key $2.
 repete() {
     n=0

@@ -5,6 +5,7 @@
 #include "echelle.h"
 #include "fakes.h"
 #include "focusvisible.h"
+#include "pixels.h"
 
 #include <QImage>
 #include <QPointer>
@@ -14,14 +15,8 @@
 using namespace cadre;
 
 namespace {
-int jaunes(const QImage &image)
-{
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            n += image.pixelColor(x, y) == QColor(0xFF, 0xFF, 0x00);
-    return n;
-}
+// Pixels of the focus frame's yellow in a picture of a control.
+int jaunes(const QImage &image) { return tests::compte(image, QColor(0xFF, 0xFF, 0x00)); }
 } // namespace
 
 class TstFocus : public QObject {

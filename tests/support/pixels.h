@@ -17,6 +17,16 @@ inline bool proche(const QColor &a, const QColor &b, int ecart = 24)
         && qAbs(a.blue() - b.blue()) <= ecart;
 }
 
+// Pixels of exactly that colour (the focus frame's yellow, say).
+inline int compte(const QImage &img, const QColor &c)
+{
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            n += img.pixelColor(x, y) == c;
+    return n;
+}
+
 // Share of the image's pixels close to the colour.
 inline double part(const QImage &img, const QColor &c)
 {

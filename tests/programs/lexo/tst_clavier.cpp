@@ -12,6 +12,7 @@
 #include "lexo7.h"
 #include "lexo8.h"
 #include "lexo9.h"
+#include "pixels.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -70,14 +71,7 @@ P *pageActive(Programme &prog)
 }
 
 // Pixels of the focus frame's yellow in a picture of a control.
-int jaunes(const QImage &image)
-{
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            n += image.pixelColor(x, y) == QColor(0xFF, 0xFF, 0x00);
-    return n;
-}
+int jaunes(const QImage &image) { return tests::compte(image, QColor(0xFF, 0xFF, 0x00)); }
 } // namespace
 
 class TstClavier : public QObject {
