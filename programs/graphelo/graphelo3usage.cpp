@@ -21,10 +21,6 @@
 #include <QPushButton>
 
 namespace graphelo {
-namespace {
-const QColor kVertFonce(0x00, 0x80, 0x00);
-const QColor kJaune(0xFF, 0xFF, 0x00);
-}
 
 void Graphelo3::cmdVersUsage_Click()
 {
