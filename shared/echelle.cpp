@@ -236,23 +236,11 @@ QColor couleurPalette(int numero)
     return QColor(QString::fromLatin1(palette[numero & 15]));
 }
 
-void couleursQuiParlent(QWidget *w, const QColor &fond, const QColor &texte)
+namespace {
+// The palette of couleurs(); the high contrast then corrects it, unless
+// the widget's colours are marked as named by a text.
+void poseCouleurs(QWidget *w, const QColor &fond, const QColor &texte)
 {
-    w->setProperty(affichage::kCouleursQuiParlent, true);
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, fond);
-    p.setColor(QPalette::Base, fond);
-    p.setColor(QPalette::Button, fond);
-    p.setColor(QPalette::WindowText, texte);
-    p.setColor(QPalette::Text, texte);
-    p.setColor(QPalette::ButtonText, texte);
-    w->setAutoFillBackground(true);
-    w->setPalette(p);
-}
-
-void couleurs(QWidget *w, const QColor &fond, const QColor &texte)
-{
-    w->setProperty(affichage::kCouleursQuiParlent, QVariant());
     QPalette p = w->palette();
     if (fond.isValid()) {
         p.setColor(QPalette::Window, fond);
@@ -267,5 +255,18 @@ void couleurs(QWidget *w, const QColor &fond, const QColor &texte)
     }
     affichage::corrigeCouleurs(w, p);
     w->setPalette(p);
+}
+} // namespace
+
+void couleursQuiParlent(QWidget *w, const QColor &fond, const QColor &texte)
+{
+    w->setProperty(affichage::kCouleursQuiParlent, true);
+    poseCouleurs(w, fond, texte);
+}
+
+void couleurs(QWidget *w, const QColor &fond, const QColor &texte)
+{
+    w->setProperty(affichage::kCouleursQuiParlent, QVariant());
+    poseCouleurs(w, fond, texte);
 }
 }
